@@ -1,0 +1,34 @@
+#include "app/process.h"
+
+#include "engine/syntax_flags.h"
+
+// Defined in one translation unit so that mainExpr is built after the table it refers to.
+SymbolTable symbolTable(256);
+MathExpr mainExpr({}, &symbolTable, 40);
+StrList inputHistory;
+StrListIter inputCursor(inputHistory);
+NumList resultHistory;
+NumListIter resultCursor(resultHistory);
+Options options;
+CalcMode calcMode;
+std::uint32_t syntaxFlags = InitialSyntaxFlags;
+double lastAnswer = 0;
+std::uint32_t randState = 1;
+const char* pendingErrorName = nullptr;
+
+void resetProcessObjects() {
+    symbolTable.clear();
+    mainExpr.setText({});
+    mainExpr.setBase(10);
+    mainExpr.setOnStatement({});
+    inputHistory.reset();
+    inputCursor = StrListIter(inputHistory);
+    resultHistory.reset();
+    resultCursor = NumListIter(resultHistory);
+    options = Options{};
+    calcMode = CalcMode{};
+    syntaxFlags = InitialSyntaxFlags;
+    lastAnswer = 0;
+    randState = 1;
+    pendingErrorName = nullptr;
+}

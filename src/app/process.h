@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math_expr.h"
+#include "format/calc_mode.h"
+#include "storage/options.h"
+#include "symbols/linked_list.h"
+#include "symbols/symbol_table.h"
+
+// The process-wide objects, all in one place. They live for the whole run;
+// resetProcessObjects() gives tests a clean start.
+
+extern SymbolTable symbolTable;  // 256 chains
+extern MathExpr mainExpr;        // bound to symbolTable, name buffer of 40 bytes
+extern StrList inputHistory;
+extern StrListIter inputCursor;
+extern NumList resultHistory;
+extern NumListIter resultCursor;
+extern Options options;
+extern CalcMode calcMode;
+extern std::uint32_t syntaxFlags;
+extern double lastAnswer;
+extern std::uint32_t randState;        // state of "rand", starts at 1
+extern const char* pendingErrorName;   // name a logarithm reports its errors under
+
+void resetProcessObjects();

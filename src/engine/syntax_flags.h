@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// Bits of the process-wide tokenizer switches (the word itself is `syntaxFlags`, app/process.h).
+enum SyntaxFlag : std::uint32_t {
+    TimesSign = 0x001,
+    MiddleDot = 0x002,
+    DivisionSign = 0x004,
+    DecimalComma = 0x008,
+    DecimalPoint = 0x010,
+    ExponentSyntax = 0x020,
+    SexagesimalGroups = 0x040,
+    Asterisk = 0x080,
+    LeadingDigit = 0x100,
+    BaseSyntax = 0x200,
+};
+
+constexpr std::uint32_t InitialSyntaxFlags = 0x2FF;
+
+// Recomputes the switches that depend on "Force ISO compliance", the main evaluator's base
+// and whether the display mode is Base.
+void updateSyntaxFlags(int mainBase, bool baseDisplayMode, bool forceIsoCompliance);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The three signs of the chosen number standard, as one-character code page 850 texts.
+struct DisplaySigns {
+    std::string decimal = ",";
+    std::string times = "\xFA";
+    std::string divide = "/";
+};
+
+extern DisplaySigns displaySigns;
+
+// Sets displaySigns for a standard id (1411 ISO 31-0, 1412 PM, 1413 ASCII) from the
+// national decimal separator; the window then writes them as the captions of keys 83, 55, 92.
+void applyNumberConventions(int standardId, char nationalSeparator);
+
+std::string toInternalConvention(std::string_view text);
+std::string toDisplayConvention(std::string_view text);
+// Every '.' of a formatted number becomes the display decimal separator.
+std::string showDecimal(std::string_view formatted);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+enum MathErrorKind {
+    DomainError = 1,
+    SingularityError = 2,
+    OverflowError = 3,
+    UnderflowError = 4,
+    TotalLossOfSignificance = 5,
+    PartialLossOfSignificance = 6,
+};
+
+// The report a failing mathematical routine makes.
+struct MathErrorRecord {
+    int kind;
+    const char* name;
+    double firstArgument;
+    double secondArgument;
+    double returnValue;
+};
+
+struct MathErr {
+    const char* format;  // one "%s"
+    const char* name;
+    std::string text() const;  // e.g. "Domain error (asin)"
+};
+
+struct FloatingPointException {
+    const char* message;  // or nullptr
+    int code;
+    std::string text() const;  // the message, or "Exception (%2X)" with the code
+};
+
+// The text shown when an evaluation fails by any other exception.
+inline constexpr const char* UnexpectedExceptionText = "Unexpected exception";
+
+// Builds a MathErr from the record (taking pendingErrorName if set) and throws it.
+[[noreturn]] void reportMathError(const MathErrorRecord& record);
+[[noreturn]] void reportMathError(int kind, const char* name, double argument);
+
+void installMathHandlers();

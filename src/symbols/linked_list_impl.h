@@ -1,0 +1,170 @@
+#pragma once
+
+// Member definitions of LinkedList and ListIter; included by linked_list.h only.
+
+template <class T>
+LinkedList<T>::LinkedList(const LinkedList& other) {
+    for (Node* n = other.head_; n; n = n->next) append(n->value);
+}
+
+template <class T>
+LinkedList<T>::~LinkedList() {
+    reset();
+}
+
+template <class T>
+void LinkedList<T>::reset() {
+    for (Node* n = head_; n;) {
+        Node* next = n->next;
+        delete n;
+        n = next;
+    }
+    head_ = tail_ = nullptr;
+    count_ = 0;
+    modified_ = false;
+}
+
+template <class T>
+bool LinkedList<T>::prepend(const T& value) {
+    Node* node = new (std::nothrow) Node{nullptr, head_, value};
+    if (!node) return false;
+    (head_ ? head_->prev : tail_) = node;
+    head_ = node;
+    ++count_;
+    modified_ = true;
+    return true;
+}
+
+template <class T>
+bool LinkedList<T>::append(const T& value) {
+    Node* node = new (std::nothrow) Node{tail_, nullptr, value};
+    if (!node) return false;
+    (tail_ ? tail_->next : head_) = node;
+    tail_ = node;
+    ++count_;
+    modified_ = true;
+    return true;
+}
+
+template <class T>
+T& LinkedList<T>::at(int i) {
+    if (i < 0 || i >= count_) throw Range{};
+    Node* n = head_;
+    while (i-- > 0) n = n->next;
+    return n->value;
+}
+
+template <class T>
+T LinkedList<T>::at(int i) const {
+    return const_cast<LinkedList*>(this)->at(i);
+}
+
+template <class T>
+void LinkedList<T>::removeAt(int i) {
+    if (i < 0 || i >= count_) throw Range{};
+    Node* n = head_;
+    while (i-- > 0) n = n->next;
+    unlink(n);
+}
+
+template <class T>
+bool LinkedList<T>::contains(const T& value) const {
+    for (Node* n = head_; n; n = n->next)
+        if (n->value == value) return true;
+    return false;
+}
+
+template <class T>
+void LinkedList<T>::unlink(Node* node) {
+    (node->prev ? node->prev->next : head_) = node->next;
+    (node->next ? node->next->prev : tail_) = node->prev;
+    delete node;
+    --count_;
+    modified_ = true;
+}
+
+template <class T>
+void ListIter<T>::first() {
+    if (list_) current_ = list_->head_;
+}
+
+template <class T>
+void ListIter<T>::last() {
+    if (list_) current_ = list_->tail_;
+}
+
+template <class T>
+void ListIter<T>::next() {
+    if (current_) current_ = current_->next;
+}
+
+template <class T>
+void ListIter<T>::previous() {
+    if (current_) current_ = current_->prev;
+}
+
+template <class T>
+T& ListIter<T>::current() const {
+    if (!current_) {
+        if (list_) throw EndOfList{};
+        throw Undefined{};
+    }
+    return current_->value;
+}
+
+template <class T>
+bool ListIter<T>::find(const T& value) {
+    if (!list_) throw Undefined{};
+    for (auto* n = list_->head_; n; n = n->next) {
+        if (n->value == value) {
+            current_ = n;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+bool ListIter<T>::insertAfter(const T& value) {
+    if (!list_) throw Undefined{};
+    if (!current_ || current_ == list_->tail_) {
+        if (!list_->append(value)) return false;
+        current_ = list_->tail_;
+        return true;
+    }
+    using Node = typename LinkedList<T>::Node;
+    Node* node = new (std::nothrow) Node{current_, current_->next, value};
+    if (!node) return false;
+    current_->next->prev = node;
+    current_->next = node;
+    ++list_->count_;
+    list_->modified_ = true;
+    return true;
+}
+
+template <class T>
+bool ListIter<T>::insertBefore(const T& value) {
+    if (!list_) throw Undefined{};
+    if (!current_ || current_ == list_->head_) {
+        if (!list_->prepend(value)) return false;
+        current_ = list_->head_;
+        return true;
+    }
+    using Node = typename LinkedList<T>::Node;
+    Node* node = new (std::nothrow) Node{current_->prev, current_, value};
+    if (!node) return false;
+    current_->prev->next = node;
+    current_->prev = node;
+    ++list_->count_;
+    list_->modified_ = true;
+    return true;
+}
+
+template <class T>
+void ListIter<T>::remove() {
+    if (!list_) throw Undefined{};
+    if (!current_) throw EndOfList{};
+    auto* old = current_;
+    current_ = old->next ? old->next : old->prev;
+    list_->unlink(old);
+}
