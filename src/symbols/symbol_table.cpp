@@ -72,21 +72,28 @@ static Symbol* install(std::vector<Symbol*>& chains, int index, Symbol* record) 
 
 Symbol* SymbolTable::defineVariable(std::string_view name, double value) {
     if (bucketCount_ <= 0) return nullptr;
-    auto* s = new Symbol{std::string(name), SymbolKind::Variable, value};
+    auto* s = new Symbol;
+    s->name = name;
+    s->value = value;
     return install(chains_, chainIndex(name), s);
 }
 
 Symbol* SymbolTable::defineBuiltin(std::string_view name, BuiltinRoutine routine,
                                    int argumentCount) {
     if (bucketCount_ <= 0) return nullptr;
-    auto* s = new Symbol{std::string(name), SymbolKind::Builtin, 0, routine};
+    auto* s = new Symbol;
+    s->name = name;
+    s->kind = SymbolKind::Builtin;
+    s->function = routine;
     s->argumentCount = argumentCount;
     return install(chains_, chainIndex(name), s);
 }
 
 Symbol* SymbolTable::defineUserFunction(std::string_view name, std::string_view definition) {
     if (bucketCount_ <= 0) return nullptr;
-    auto* s = new Symbol{std::string(name), SymbolKind::UserFunction};
+    auto* s = new Symbol;
+    s->name = name;
+    s->kind = SymbolKind::UserFunction;
     s->definition = definition;
     s->argumentCount = countArguments(definition);
     return install(chains_, chainIndex(name), s);
