@@ -15,6 +15,7 @@ std::uint32_t syntaxFlags = InitialSyntaxFlags;
 double lastAnswer = 0;
 std::uint32_t randState = 1;
 const char* pendingErrorName = nullptr;
+Profile profile;
 
 void resetProcessObjects() {
     symbolTable.clear();
@@ -31,4 +32,5 @@ void resetProcessObjects() {
     lastAnswer = 0;
     randState = 1;
     pendingErrorName = nullptr;
+    profile.close();
 }

@@ -5,6 +5,7 @@
 #include "engine/math_expr.h"
 #include "format/calc_mode.h"
 #include "storage/options.h"
+#include "storage/profile.h"
 #include "symbols/linked_list.h"
 #include "symbols/symbol_table.h"
 
@@ -23,5 +24,6 @@ extern std::uint32_t syntaxFlags;
 extern double lastAnswer;
 extern std::uint32_t randState;        // state of "rand", starts at 1
 extern const char* pendingErrorName;   // name a logarithm reports its errors under
+extern Profile profile;                // the user's profile, open from start-up to shut-down
 
 void resetProcessObjects();
