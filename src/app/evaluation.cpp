@@ -1,0 +1,46 @@
+#include "app/evaluation.h"
+
+#include "app/answers.h"
+#include "app/process.h"
+#include "engine/error_codes.h"
+#include "functions/math_error.h"
+
+namespace {
+
+// Restores the main evaluator's callback however the evaluation ends.
+class CallbackScope {
+public:
+    explicit CallbackScope(MathExpr::StatementCallback callback) {
+        mainExpr.setOnStatement(std::move(callback));
+    }
+    ~CallbackScope() { mainExpr.setOnStatement({}); }
+};
+
+}  // namespace
+
+EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) {
+    EvaluationOutcome outcome;
+    CallbackScope scope([&](double value) {
+        if (int code = mainExpr.errorCode()) {
+            outcome.end = EvaluationEnd::EngineError;
+            outcome.errorText = errorText(code);
+            outcome.errorPosition = mainExpr.errorPosition();
+            sink.showError(outcome.errorText, outcome.errorPosition);
+            return;
+        }
+        setAnswer(value);
+        appendResult(value);
+        sink.showValue(value, resultText(value));
+    });
+    mainExpr.setText(text);
+    try {
+        mainExpr.evaluate();
+    } catch (const FloatingPointException& e) {
+        outcome = {EvaluationEnd::FloatingPoint, e.text()};
+    } catch (const MathErr& e) {
+        outcome = {EvaluationEnd::MathError, e.text()};
+    } catch (...) {
+        outcome = {EvaluationEnd::Unexpected, UnexpectedExceptionText};
+    }
+    return outcome;
+}
