@@ -1,0 +1,165 @@
+#include "format/formatters.h"
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* TooBig = "Too big for notation";
+
+// snprintf into the 40-byte buffer. The texts always carry '.' as decimal point, whatever
+// LC_NUMERIC says: the display separator is put in later, by the number conventions.
+[[gnu::format(printf, 1, 2)]] std::string print(const char* format, ...) {
+    char buffer[FormatBufferSize];
+    va_list args;
+    va_start(args, format);
+    int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0) return {};
+    std::string text(buffer, std::min<std::size_t>(length, sizeof buffer - 1));
+
+    const char* point = std::localeconv()->decimal_point;
+    if (point && *point && std::strcmp(point, ".") != 0) {
+        std::size_t pointLength = std::strlen(point);
+        for (std::size_t at = text.find(point); at != std::string::npos;
+             at = text.find(point, at + 1))
+            text.replace(at, pointLength, ".");
+    }
+    return text;
+}
+
+// A damaged profile record may carry any precision.
+int precisionOf(const CalcMode& mode) {
+    return std::clamp(mode.precision, 1, 17);
+}
+
+// Infinities and NaN get the same short text in every mode, and never reach a loop or an
+// integer conversion.
+bool nonFinite(double x, std::string& text) {
+    if (std::isfinite(x)) return false;
+    text = std::isnan(x) ? "nan" : x < 0 ? "-inf" : "inf";
+    return true;
+}
+
+// The decimal exponent of x as "%.*E" rounds it to the given significant digits.
+int roundedExponent(double x, int digits) {
+    std::string text = print("%.*E", digits - 1, x);
+    return std::atoi(text.c_str() + text.find('E') + 1);
+}
+
+std::string binary(std::uint32_t u) {
+    static constexpr std::array<const char*, 8> bits = {"000", "001", "010", "011",
+                                                        "100", "101", "110", "111"};
+    std::string text;
+    for (char digit : print("%o", u)) text += bits[digit - '0'];
+    std::size_t first = std::min(text.find('1'), text.size() - 1);
+    return text.substr(first);
+}
+
+}  // namespace
+
+std::string formatNormal(double x, const CalcMode& mode) {
+    std::string text;
+    if (nonFinite(x, text)) return text;
+    return print("%.*G", precisionOf(mode), x);
+}
+
+std::string formatScientific(double x, const CalcMode& mode) {
+    std::string text;
+    if (nonFinite(x, text)) return text;
+    return print("%#.*E", precisionOf(mode) - 1, x);
+}
+
+std::string formatEngineering(double x, const CalcMode& mode) {
+    std::string text;
+    if (nonFinite(x, text)) return text;
+    int precision = std::max(precisionOf(mode), 3);
+    int e = 0;
+    while (std::fabs(x) >= 1000) {
+        x /= 1000;
+        e += 3;
+    }
+    while (std::fabs(x) < 1 && x != 0) {
+        x *= 1000;
+        e -= 3;
+    }
+    // 999.9 at 3 digits would print as a mantissa of 1000.
+    if (x != 0 && roundedExponent(x, precision) >= 3) {
+        x /= 1000;
+        e += 3;
+    }
+    return print("%.*GE%+04d", precision, x, e);
+}
+
+std::string formatFixed(double x, const CalcMode& mode) {
+    std::string text;
+    if (nonFinite(x, text)) return text;
+    if (std::fabs(x) >= 1E16) return TooBig;
+    return print("%.*f", precisionOf(mode) - 1, x);
+}
+
+std::string formatSexagesimal(double x, const CalcMode&) {
+    std::string text;
+    if (nonFinite(x, text)) return text;
+    double sign = x < 0 ? -1 : 1;
+    double degrees = std::trunc(x);
+    double minutesAndFraction = (x - degrees) * 60;
+    double minutes = std::trunc(minutesAndFraction);
+    double seconds = (minutesAndFraction - minutes) * 60;
+    if (std::fabs(seconds) <= 1E-6) {
+        seconds = 0;
+    } else if (std::fabs(seconds) >= 60 - 1E-5) {
+        seconds = 0;
+        minutes += sign;
+        if (std::fabs(minutes) >= 60) {
+            minutes = 0;
+            degrees += sign;
+        }
+    }
+    if (std::fabs(degrees) > 2147483647) return TooBig;
+
+    text = print("%s%d:%02d:", x < 0 && degrees == 0 ? "-" : "", static_cast<int>(degrees),
+                 static_cast<int>(std::fabs(minutes)));
+    std::string secondsText = print("%.*G", 7, std::fabs(seconds));
+    // Seconds always show two integer digits; decided on the rounded text so that 9.9999996
+    // (printed "10") gets no extra zero.
+    if (secondsText.size() < 2 || secondsText[1] < '0' || secondsText[1] > '9') text += '0';
+    return text + secondsText;
+}
+
+std::string formatBase(double x, const CalcMode& mode) {
+    std::string text;
+    if (nonFinite(x, text)) return text;
+    if (std::fabs(x) > 4294967295.0) return TooBig;
+    // Negative values show as their 32-bit two's complement.
+    auto u = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::trunc(x)));
+    switch (mode.base) {
+        case 2:
+            return binary(u);
+        case 8:
+            return print("%o", u);
+        case 10:
+            return print("%u", u);
+        case 16:
+            return print("%X", u);
+        default:
+            return "Undefined";
+    }
+}
+
+std::string formatValue(double x, const CalcMode& mode) {
+    using Formatter = std::string (*)(double, const CalcMode&);
+    static constexpr std::array<Formatter, 6> formatters = {
+        formatNormal, formatScientific,  formatEngineering,
+        formatFixed,  formatSexagesimal, formatBase,
+    };
+    auto index = static_cast<std::size_t>(mode.displayMode);
+    return (index < formatters.size() ? formatters[index] : formatNormal)(x, mode);
+}
