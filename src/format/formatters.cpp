@@ -48,12 +48,6 @@ bool nonFinite(double x, std::string& text) {
     return true;
 }
 
-// The decimal exponent of x as "%.*E" rounds it to the given significant digits.
-int roundedExponent(double x, int digits) {
-    std::string text = print("%.*E", digits - 1, x);
-    return std::atoi(text.c_str() + text.find('E') + 1);
-}
-
 std::string binary(std::uint32_t u) {
     static constexpr std::array<const char*, 8> bits = {"000", "001", "010", "011",
                                                         "100", "101", "110", "111"};
@@ -77,25 +71,25 @@ std::string formatScientific(double x, const CalcMode& mode) {
     return print("%#.*E", precisionOf(mode) - 1, x);
 }
 
+// The mantissa's digits come from one correctly rounded conversion of x and the point is
+// moved in the text: scaling x by 1000 step by step loses the last digits at high
+// precisions, and rounding could then carry the mantissa up to 1000.
 std::string formatEngineering(double x, const CalcMode& mode) {
     std::string text;
     if (nonFinite(x, text)) return text;
     int precision = std::max(precisionOf(mode), 3);
-    int e = 0;
-    while (std::fabs(x) >= 1000) {
-        x /= 1000;
-        e += 3;
-    }
-    while (std::fabs(x) < 1 && x != 0) {
-        x *= 1000;
-        e -= 3;
-    }
-    // 999.9 at 3 digits would print as a mantissa of 1000.
-    if (x != 0 && roundedExponent(x, precision) >= 3) {
-        x /= 1000;
-        e += 3;
-    }
-    return print("%.*GE%+04d", precision, x, e);
+    std::string digits = print("%.*E", precision - 1, std::fabs(x));  // d.dddE+xx
+    std::size_t exponentAt = digits.find('E');
+    int exponent = std::atoi(digits.c_str() + exponentAt + 1);
+    digits = digits.substr(0, 1) + digits.substr(2, exponentAt - 2);  // precision digits
+
+    int e = x == 0 ? 0 : exponent - ((exponent % 3) + 3) % 3;  // rounded down to a multiple of 3
+    std::size_t integerDigits = static_cast<std::size_t>(exponent - e) + 1;
+    std::string mantissa = (std::signbit(x) ? "-" : "") + digits.substr(0, integerDigits);
+    std::string fraction = digits.substr(integerDigits);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    if (!fraction.empty()) mantissa += "." + fraction;
+    return print("%sE%+04d", mantissa.c_str(), e);
 }
 
 std::string formatFixed(double x, const CalcMode& mode) {
