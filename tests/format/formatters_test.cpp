@@ -20,6 +20,10 @@ struct Case {
     const char* expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 CalcMode modeOf(const Case& c) {
     CalcMode mode;
     mode.displayMode = c.mode;
