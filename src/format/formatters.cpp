@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -40,12 +41,10 @@ int precisionOf(const CalcMode& mode) {
     return std::clamp(mode.precision, 1, 17);
 }
 
-// Infinities and NaN get the same short text in every mode, and never reach a loop or an
-// integer conversion.
-bool nonFinite(double x, std::string& text) {
-    if (std::isfinite(x)) return false;
-    text = std::isnan(x) ? "nan" : x < 0 ? "-inf" : "inf";
-    return true;
+// Infinities and NaN read the same in every mode, and never reach an integer conversion.
+std::optional<std::string> nonFiniteText(double x) {
+    if (std::isfinite(x)) return std::nullopt;
+    return std::isnan(x) ? "nan" : x < 0 ? "-inf" : "inf";
 }
 
 std::string binary(std::uint32_t u) {
@@ -60,14 +59,12 @@ std::string binary(std::uint32_t u) {
 }  // namespace
 
 std::string formatNormal(double x, const CalcMode& mode) {
-    std::string text;
-    if (nonFinite(x, text)) return text;
+    if (auto text = nonFiniteText(x)) return *text;
     return print("%.*G", precisionOf(mode), x);
 }
 
 std::string formatScientific(double x, const CalcMode& mode) {
-    std::string text;
-    if (nonFinite(x, text)) return text;
+    if (auto text = nonFiniteText(x)) return *text;
     return print("%#.*E", precisionOf(mode) - 1, x);
 }
 
@@ -75,8 +72,7 @@ std::string formatScientific(double x, const CalcMode& mode) {
 // moved in the text: scaling x by 1000 step by step loses the last digits at high
 // precisions, and rounding could then carry the mantissa up to 1000.
 std::string formatEngineering(double x, const CalcMode& mode) {
-    std::string text;
-    if (nonFinite(x, text)) return text;
+    if (auto text = nonFiniteText(x)) return *text;
     int precision = std::max(precisionOf(mode), 3);
     std::string digits = print("%.*E", precision - 1, std::fabs(x));  // d.dddE+xx
     std::size_t exponentAt = digits.find('E');
@@ -93,15 +89,13 @@ std::string formatEngineering(double x, const CalcMode& mode) {
 }
 
 std::string formatFixed(double x, const CalcMode& mode) {
-    std::string text;
-    if (nonFinite(x, text)) return text;
+    if (auto text = nonFiniteText(x)) return *text;
     if (std::fabs(x) >= 1E16) return TooBig;
     return print("%.*f", precisionOf(mode) - 1, x);
 }
 
 std::string formatSexagesimal(double x, const CalcMode&) {
-    std::string text;
-    if (nonFinite(x, text)) return text;
+    if (auto text = nonFiniteText(x)) return *text;
     double sign = x < 0 ? -1 : 1;
     double degrees = std::trunc(x);
     double minutesAndFraction = (x - degrees) * 60;
@@ -119,8 +113,8 @@ std::string formatSexagesimal(double x, const CalcMode&) {
     }
     if (std::fabs(degrees) > 2147483647) return TooBig;
 
-    text = print("%s%d:%02d:", x < 0 && degrees == 0 ? "-" : "", static_cast<int>(degrees),
-                 static_cast<int>(std::fabs(minutes)));
+    std::string text = print("%s%d:%02d:", x < 0 && degrees == 0 ? "-" : "",
+                             static_cast<int>(degrees), static_cast<int>(std::fabs(minutes)));
     std::string secondsText = print("%.*G", 7, std::fabs(seconds));
     // Seconds always show two integer digits; decided on the rounded text so that 9.9999996
     // (printed "10") gets no extra zero.
@@ -129,8 +123,7 @@ std::string formatSexagesimal(double x, const CalcMode&) {
 }
 
 std::string formatBase(double x, const CalcMode& mode) {
-    std::string text;
-    if (nonFinite(x, text)) return text;
+    if (auto text = nonFiniteText(x)) return *text;
     if (std::fabs(x) > 4294967295.0) return TooBig;
     // Negative values show as their 32-bit two's complement.
     auto u = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::trunc(x)));

@@ -85,6 +85,8 @@ const Case cases[] = {
     {"SexagesimalFraction", 1.2345678, N::Sexagesimal, 12, "1:14:04.44408"},
     {"SexagesimalTinySeconds", 0.0001, N::Sexagesimal, 12, "0:00:00.36"},
     {"SexagesimalSecondsRoundTo10", 9.99999999 / 3600, N::Sexagesimal, 12, "0:00:10"},
+    // 9.9999994 seconds print as "9.999999": the rounded text decides the leading zero.
+    {"SexagesimalSecondsJustBelow10", 9.9999994 / 3600, N::Sexagesimal, 12, "0:00:09.999999"},
     {"SexagesimalLargest", 2147483647.5, N::Sexagesimal, 12, "2147483647:30:00"},
     {"SexagesimalTooBig", 2147483648.0, N::Sexagesimal, 12, "Too big for notation"},
     {"SexagesimalTooBigNegative", -2147483648.0, N::Sexagesimal, 12, "Too big for notation"},
