@@ -116,8 +116,8 @@ std::string formatSexagesimal(double x, const CalcMode&) {
     std::string text = print("%s%d:%02d:", x < 0 && degrees == 0 ? "-" : "",
                              static_cast<int>(degrees), static_cast<int>(std::fabs(minutes)));
     std::string secondsText = print("%.*G", 7, std::fabs(seconds));
-    // Seconds always show two integer digits; decided on the rounded text so that 9.9999996
-    // (printed "10") gets no extra zero.
+    // Seconds always show two integer digits, judged on the rounded text: 9.9999994 prints as
+    // "9.999999" and still needs its zero.
     if (secondsText.size() < 2 || secondsText[1] < '0' || secondsText[1] > '9') text += '0';
     return text + secondsText;
 }
