@@ -126,7 +126,7 @@ double srand(const double* args) {
     double x = args[0];
     if (!isInteger(x) || x < 0 || x > 32767) reportMathError(DomainError, "srand", x);
     randState = static_cast<std::uint32_t>(x);
-    return x;
+    return randState;  // not x, which may be -0
 }
 
 double prec(const double* args) {
