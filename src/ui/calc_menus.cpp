@@ -1,0 +1,102 @@
+#include <QLineEdit>
+
+#include "app/process.h"
+#include "engine/syntax_flags.h"
+#include "ui/calc_window.h"
+#include "ui/line_editing.h"
+
+namespace {
+
+int baseOfItem(int id) {
+    switch (id) {
+        case 2111:
+            return 2;
+        case 2112:
+            return 8;
+        case 2114:
+            return 16;
+        default:
+            return 10;
+    }
+}
+
+std::optional<DisplayMode> displayModeOfItem(int id) {
+    switch (id) {
+        case 2101:
+            return DisplayMode::Normal;
+        case 2102:
+            return DisplayMode::Scientific;
+        case 2103:
+            return DisplayMode::FixedPoint;
+        case 2104:
+            return DisplayMode::Engineering;
+        case 2105:
+            return DisplayMode::Sexagesimal;
+        case 2110:
+            return DisplayMode::Base;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// Commands of the popup menu 2100: display mode, base, angle unit, precision, clipboard.
+CalcWindow::Outcome CalcWindow::menuCommand(int id) {
+    if (std::optional<DisplayMode> mode = displayModeOfItem(id)) {
+        calcMode.displayMode = *mode;
+        if (*mode == DisplayMode::Base)
+            markBaseButton(baseButton_, 0);
+        else if (baseButton_)
+            markBaseButton(0, baseButton_);
+    } else if (id >= 2111 && id <= 2114) {
+        const int base = baseOfItem(id);
+        const int newButton = BinKey + (id - 2111);
+        mainExpr.setBase(base);
+        syntaxFlags |= BaseSyntax;
+        calcMode.base = base;
+        calcMode.displayMode = DisplayMode::Base;
+        markBaseButton(newButton, baseButton_);
+        baseButton_ = newButton;
+    } else if (id == 2115) {
+        calcMode.setAngleUnit(AngleUnit::Degrees);
+    } else if (id == 2116) {
+        calcMode.setAngleUnit(AngleUnit::Radians);
+    } else if (id == 2117) {
+        calcMode.setAngleUnit(AngleUnit::Grads);
+    } else if (id >= 2121 && id <= 2135) {
+        calcMode.precision = id - 2120;
+    } else if (id == 2401) {
+        visibleLine()->cut();
+    } else if (id == 2402) {
+        if (visibleLine()->hasSelectedText())
+            visibleLine()->copy();
+        else
+            copyToClipboard(visibleLine()->text());
+    } else if (id == 2403) {
+        visibleLine()->paste();
+    } else {
+        return Outcome::Nothing;
+    }
+    return Outcome::Settle;
+}
+
+// A name from the Variables (2201...) or Functions (2301...) submenu; a function name is
+// followed by a space, ready for its argument.
+CalcWindow::Outcome CalcWindow::symbolCommand(int id) {
+    const bool function = id >= 2301;
+    QLineEdit* line = inputLine_;
+    if (resultShown_ && !function) {
+        line->setText(menuItemText_);
+    } else if (resultShown_) {
+        pressKey(line, Qt::Key_Home);
+        typeText(line, menuItemText_);
+        typeChar(line, ' ');
+        pressKey(line, Qt::Key_End);
+    } else {
+        typeText(line, menuItemText_);
+        if (function) typeChar(line, ' ');
+    }
+    symbolInserted_ = true;
+    return Outcome::Settle;
+}

@@ -1,0 +1,371 @@
+#include "ui/calc_window.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/national_separator.h"
+#include "app/process.h"
+#include "engine/syntax_flags.h"
+#include "format/number_conventions.h"
+#include "ui/cp850_text.h"
+#include "ui/dialog_units.h"
+#include "ui/icons.h"
+#include "ui/keyboard_filter.h"
+#include "ui/line_editing.h"
+#include "ui/popup_menu.h"
+
+namespace {
+
+constexpr int InputLimit = 1023;
+constexpr int ErrorTextLimit = 31;
+constexpr int SaveSettingsId = 2001;
+
+bool isIconButton(const KeyDef& key) {
+    return key.icon != 0;
+}
+
+}  // namespace
+
+CalcWindow::CalcWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("TallyPad"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("1000"));
+    buildSystemMenu();
+    buildTemplate();
+}
+
+CalcWindow::~CalcWindow() {
+    if (keyboardFilter_) qApp->removeEventFilter(keyboardFilter_);
+}
+
+void CalcWindow::buildTemplate() {
+    QFont systemFont = font();
+    systemFont.setPointSizeF(10);
+    const DialogUnits units(systemFont);
+    const int surfaceWidth = units.width(FrameWidthUnits - PaneLeftUnits);
+    const int surfaceHeight = units.height(ClientHeightUnits);
+    surface_ = new QWidget(this);
+    surface_->resize(surfaceWidth, surfaceHeight);
+    auto place = [&](QWidget* widget, const UnitRect& rect) {
+        widget->setGeometry(units.toPixels(rect, PaneLeftUnits, ClientHeightUnits));
+    };
+
+    inputLine_ = new QLineEdit(surface_);
+    resultLine_ = new QLineEdit(surface_);
+    for (QLineEdit* line : {inputLine_, resultLine_}) {
+        place(line, DisplayRect);
+        line->setFont(systemFont);
+        line->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    inputLine_->setObjectName(QString::number(InputLineId));
+    inputLine_->setMaxLength(InputLimit);
+    resultLine_->setObjectName(QString::number(ResultLineId));
+    resultLine_->setReadOnly(true);
+    resultLine_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resultLine_->hide();
+
+    for (const KeyDef& key : keypadKeys()) {
+        auto* button = new QPushButton(fromCp850(key.caption), surface_);
+        button->setObjectName(QString::number(key.id));
+        place(button, key.rect);
+        // The icon buttons sit one pixel inside their cell on every side.
+        if (isIconButton(key)) {
+            button->setGeometry(button->geometry().adjusted(1, 1, -1, -1));
+            button->setIcon(keypadIcon(key.icon));
+        }
+        applyLook(button, key.look, systemFont);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        button->setCheckable(key.id == InverseKey || key.id == HyperbolicKey);
+        button->setVisible(!key.hiddenAtFirst);
+        connect(button, &QPushButton::clicked, this, [this, id = key.id] { command(id); });
+        buttons_.insert(key.id, button);
+    }
+    buttons_.value(ExeKey)->setDefault(true);
+
+    const QRect backspace = buttons_.value(BackspaceKey)->geometry();
+    paneWidth_ = backspace.x() - buttons_.value(HomeKey)->x();
+    keypadHeight_ = surfaceHeight - (backspace.top() - 1);
+    setFixedSize(surfaceWidth - paneWidth_, menuBar_->sizeHint().height() + surfaceHeight);
+    placeControls();
+}
+
+// The menu bar stands for the system menu: the window commands a dialog frame keeps
+// enabled, then the calculator's own items.
+void CalcWindow::buildSystemMenu() {
+    menuBar_ = new QMenuBar(this);
+    QMenu* menu = menuBar_->addMenu(QStringLiteral("&TallyPad"));
+    menu->setObjectName(QStringLiteral("systemMenu"));
+    connect(menu->addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, this,
+            &QWidget::showMinimized);
+    connect(menu->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QWidget::close);
+}
+
+void CalcWindow::placeControls() {
+    const int top = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), top);
+    surface_->move(width() - surface_->width(), top);
+}
+
+void CalcWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeControls();
+}
+
+bool CalcWindow::initialize() {
+    applyNumberConventions();
+    updateSyntaxFlags(mainExpr.base(), calcMode.displayMode == DisplayMode::Base,
+                      options.forceIsoCompliance != 0);
+    markBaseButton(baseButton_, 0);
+    keyboardFilter_ = new KeyboardFilter(*this);
+    qApp->installEventFilter(keyboardFilter_);
+    historyTimer_ = new QTimer(this);
+    historyTimer_->start(7000);
+    inputLine_->setFocus();
+    return true;
+}
+
+void CalcWindow::applyNumberConventions() {
+    ::applyNumberConventions(options.standard, nationalDecimalSeparator());
+    buttons_.value(DecimalKey)->setText(fromCp850(displaySigns.decimal));
+    buttons_.value(MultiplyKey)->setText(fromCp850(displaySigns.times));
+    buttons_.value(DivideKey)->setText(fromCp850(displaySigns.divide));
+}
+
+QLineEdit* CalcWindow::visibleLine() const {
+    return resultShown_ ? resultLine_ : inputLine_;
+}
+
+// System-menu and dialog commands come first and leave the window's state alone; while an
+// error shows only AC and Backspace act.
+void CalcWindow::command(int id) {
+    if (errorShown_ && id != AcKey && id != BackspaceKey) {
+        popupChoice_ = false;
+        return;
+    }
+    switch (dispatch(id)) {
+        case Outcome::Nothing:
+            return;
+        case Outcome::Settle:
+            settleAfterCommand();
+            break;
+        case Outcome::NoSettle:
+            break;
+    }
+    finishCommand();
+}
+
+void CalcWindow::menuChoice(int id, const QString& itemText) {
+    popupChoice_ = true;
+    menuItemText_ = itemText.left(40);
+    command(id);
+}
+
+CalcWindow::Outcome CalcWindow::dispatch(int id) {
+    if (const KeyDef* key = findKey(id)) return keyCommand(*key);
+    if ((id >= 2101 && id <= 2135) || (id >= 2401 && id <= 2403)) return menuCommand(id);
+    if ((id >= 2201 && id <= 2264) || (id >= 2301 && id <= 2364)) return symbolCommand(id);
+    return Outcome::Nothing;
+}
+
+// Keypad keys leave result mode; menu commands that change how the answer looks redraw it.
+void CalcWindow::settleAfterCommand() {
+    if (resultShown_) {
+        if (answerPending_ || (popupChoice_ && !symbolInserted_)) {
+            if (noMoreResults_)
+                answerPending_ = false;
+            else
+                redisplayAnswer();
+        } else {
+            showInputLine();
+        }
+    }
+    symbolInserted_ = false;
+    if (inverseOn_) setInverse(false);
+    if (hyperbolicOn_) setHyperbolic(false);
+}
+
+void CalcWindow::finishCommand() {
+    if (peekButton_) {
+        swapButtonColours(button(peekButton_));
+        peekButton_ = 0;
+    }
+    popupChoice_ = false;
+}
+
+void CalcWindow::setInverse(bool on) {
+    inverseOn_ = on;
+    button(InverseKey)->setChecked(on);
+}
+
+void CalcWindow::setHyperbolic(bool on) {
+    hyperbolicOn_ = on;
+    button(HyperbolicKey)->setChecked(on);
+}
+
+// EXE: in result mode it repeats the last text only with "Dynamic EXE button".
+void CalcWindow::evaluateInput() {
+    std::string text;
+    if (!resultShown_)
+        text = toCp850(inputLine_->text());
+    else if (options.dynamicExe)
+        text = mainExpr.text();
+    else
+        return;
+    EvaluationOutcome outcome = evaluateInputText(text, *this);
+    switch (outcome.end) {
+        case EvaluationEnd::MathError:
+        case EvaluationEnd::FloatingPoint:
+        case EvaluationEnd::Unexpected:
+            showErrorText(fromCp850(outcome.errorText));
+            break;
+        case EvaluationEnd::Completed:
+        case EvaluationEnd::EngineError:
+            break;
+    }
+}
+
+// Only a math error with a very long function name can exceed the line's 31 characters.
+void CalcWindow::showErrorText(const QString& text) {
+    enterErrorState();
+    showErrorColours(resultLine_);
+    resultLine_->setText(text.left(ErrorTextLimit));
+    showResultLine();
+}
+
+void CalcWindow::enterErrorState() {
+    errorShown_ = true;
+    for (QAction* action : menuBar_->findChildren<QAction*>())
+        if (action->data().toInt() == SaveSettingsId) action->setEnabled(false);
+}
+
+void CalcWindow::leaveErrorState() {
+    errorShown_ = false;
+    for (QAction* action : menuBar_->findChildren<QAction*>())
+        if (action->data().toInt() == SaveSettingsId) action->setEnabled(true);
+}
+
+void CalcWindow::showInputLine() {
+    inputLine_->setVisible(!minimized_);
+    resultLine_->hide();
+    inputLine_->setFocus();
+    resultShown_ = false;
+}
+
+void CalcWindow::showResultLine() {
+    resultLine_->setVisible(!minimized_);
+    inputLine_->hide();
+    resultShown_ = true;
+}
+
+void CalcWindow::markBaseButton(int newId, int oldId) {
+    if (!selectedBaseLook_) {
+        selectedBaseLook_ = buttonColours(button(ExeKey));
+        normalBaseLook_ = buttonColours(button(BinKey));
+    }
+    if (newId == oldId) return;
+    if (oldId) setButtonColours(button(oldId), *normalBaseLook_);
+    if (newId) setButtonColours(button(newId), *selectedBaseLook_);
+}
+
+// The pane grows the window to the left; the right edge stays.
+void CalcWindow::toggleExtendedPane() {
+    QRect frame = geometry();
+    frame.setLeft(frame.left() - paneWidth_);
+    setFixedSize(frame.size());
+    setGeometry(frame);
+    for (QLineEdit* line : {inputLine_, resultLine_})
+        line->setGeometry(line->geometry().adjusted(-paneWidth_, 0, 0, 0));
+    for (const KeyDef& key : keypadKeys())
+        if (key.hiddenAtFirst) button(key.id)->setVisible(paneWidth_ > 0);
+    paneWidth_ = -paneWidth_;
+}
+
+// Folding the keypad leaves only the display; the top edge stays.
+void CalcWindow::toggleKeypad() {
+    QRect frame = geometry();
+    frame.setBottom(frame.bottom() - keypadHeight_);
+    setFixedSize(frame.size());
+    setGeometry(frame);
+    keypadHeight_ = -keypadHeight_;
+}
+
+std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
+    PopupState state;
+    state.context = context;
+    state.resultShown = resultShown_;
+    state.displayMode = calcMode.displayMode;
+    state.parseBase = mainExpr.base();
+    state.angleUnit = calcMode.angleUnit;
+    state.precision = calcMode.precision;
+    return createPopupMenu(state);
+}
+
+void CalcWindow::openPopupMenu(QPoint globalPos, int context) {
+    if (errorShown_) {
+        QApplication::beep();
+        return;
+    }
+    popupContext_ = context;
+    std::unique_ptr<QMenu> menu = popupMenu(popupContext_);
+    popupOpen_ = true;
+    QAction* chosen = menu->exec(globalPos);
+    popupOpen_ = false;
+    popupContext_ = 0;
+    if (chosen && !chosen->menu()) menuChoice(chosen->data().toInt(), chosen->text());
+}
+
+void CalcWindow::contextMenuEvent(QContextMenuEvent* event) {
+    QWidget* under = childAt(event->pos());
+    int context = under == inputLine_    ? InputLineContext
+                  : under == resultLine_ ? ResultLineContext
+                                         : popupContext_;
+    openPopupMenu(event->globalPos(), context);
+}
+
+void CalcWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_F11:
+            toggleExtendedPane();
+            return;
+        case Qt::Key_F12:
+            toggleKeypad();
+            return;
+        case Qt::Key_Escape:
+            command(AcKey);
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+// A free spot of the surface moves the window; a double click opens or closes the pane.
+void CalcWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !minimized_ && windowHandle())
+        windowHandle()->startSystemMove();
+    QDialog::mousePressEvent(event);
+}
+
+void CalcWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !minimized_) toggleExtendedPane();
+    QDialog::mouseDoubleClickEvent(event);
+}
+
+// The window has no maximized state; a minimized one hides its line.
+void CalcWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        if (windowState() & Qt::WindowMaximized)
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+        minimized_ = windowState() & Qt::WindowMinimized;
+        visibleLine()->setVisible(!minimized_);
+    }
+    QDialog::changeEvent(event);
+}

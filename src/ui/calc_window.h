@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <memory>
+#include <optional>
+
+#include "app/evaluation.h"
+#include "ui/appearance.h"
+#include "ui/calc_template.h"
+
+class KeyboardFilter;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+
+// The calculator window: the keypad dialog with its input and result lines. Buttons,
+// mapped keys and menu choices all arrive as command ids at command().
+class CalcWindow : public QDialog, private StatementSink {
+    Q_OBJECT
+  public:
+    explicit CalcWindow(QWidget* parent = nullptr);
+    ~CalcWindow() override;
+
+    // The creation steps that read settings and may decline; false: the window must not run.
+    bool initialize();
+
+    void command(int id);
+    // A popup item chosen with its text, as the menu delivers it.
+    void menuChoice(int id, const QString& itemText);
+
+    QLineEdit* inputLine() const { return inputLine_; }
+    QLineEdit* resultLine() const { return resultLine_; }
+    QLineEdit* visibleLine() const;
+    QPushButton* button(int id) const { return buttons_.value(id); }
+    QMenuBar* systemMenuBar() const { return menuBar_; }
+
+    bool resultShown() const { return resultShown_; }
+    bool errorShown() const { return errorShown_; }
+    bool inverseOn() const { return inverseOn_; }
+    bool hyperbolicOn() const { return hyperbolicOn_; }
+    int baseButton() const { return baseButton_; }
+    int peekButton() const { return peekButton_; }
+    bool paneOpen() const { return paneWidth_ < 0; }
+    bool keypadFolded() const { return keypadHeight_ < 0; }
+
+    void showInputLine();
+    void toggleExtendedPane();
+    void toggleKeypad();
+    // The prepared popup menu for a context, as it would open now.
+    std::unique_ptr<QMenu> popupMenu(int context) const;
+    void openPopupMenu(QPoint globalPos, int context);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    enum class Outcome { Settle, NoSettle, Nothing };
+
+    // calc_window.cpp: creation, dispatch, modes, errors.
+    void buildTemplate();
+    void buildSystemMenu();
+    Outcome dispatch(int id);
+    void settleAfterCommand();
+    void finishCommand();
+    void evaluateInput();
+    void showErrorText(const QString& text);
+    void enterErrorState();
+    void leaveErrorState();
+    void showResultLine();
+    void setInverse(bool on);
+    void setHyperbolic(bool on);
+    void applyNumberConventions();
+    void markBaseButton(int newId, int oldId);
+    void placeControls();
+
+    // calc_keys.cpp: the keypad buttons.
+    Outcome keyCommand(const KeyDef& key);
+    Outcome textKey(const KeyDef& key);
+    void peekBase(int id);
+
+    // result_history_commands.cpp: answers and the result history.
+    void showValue(double value, const std::string& text) override;
+    void showError(const std::string& text, int position) override;
+    void showResult(const QString& text);
+    void redisplayAnswer();
+    void showNoMoreResults();
+    void stepResults(int id);
+    void deleteResult();
+    void copyToClipboard(const QString& text);
+
+    // calc_menus.cpp: popup menu commands.
+    Outcome menuCommand(int id);
+    Outcome symbolCommand(int id);
+
+    QWidget* surface_ = nullptr;  // holds every control; the pane lies left of x = paneWidth
+    QMenuBar* menuBar_ = nullptr;
+    QLineEdit* inputLine_ = nullptr;
+    QLineEdit* resultLine_ = nullptr;
+    QHash<int, QPushButton*> buttons_;
+    KeyboardFilter* keyboardFilter_ = nullptr;
+    QTimer* historyTimer_ = nullptr;
+
+    bool resultShown_ = false;
+    bool errorShown_ = false;
+    bool noMoreResults_ = false;
+    bool answerPending_ = false;
+    bool inverseOn_ = false;
+    bool hyperbolicOn_ = false;
+    bool popupOpen_ = false;
+    bool popupChoice_ = false;
+    bool symbolInserted_ = false;
+    int popupContext_ = 0;
+    bool minimized_ = false;
+    int baseButton_ = 0;
+    int peekButton_ = 0;
+    QString menuItemText_;
+
+    int paneWidth_ = 0;     // pixels; negative while the pane is open
+    int keypadHeight_ = 0;  // pixels; negative while the keypad is folded away
+    std::optional<ButtonColours> selectedBaseLook_;
+    std::optional<ButtonColours> normalBaseLook_;
+};

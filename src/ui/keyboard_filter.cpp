@@ -1,0 +1,158 @@
+#include "ui/keyboard_filter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/process.h"
+#include "ui/calc_template.h"
+#include "ui/calc_window.h"
+
+namespace {
+
+// The number pad: its key with Num Lock on, with Num Lock off, and the button it presses
+// (the ids are the keys' PC scan codes).
+struct PadKey {
+    int numLockKey;
+    int cursorKey;
+    int button;
+};
+
+constexpr PadKey padDigits[] = {
+    {Qt::Key_7, Qt::Key_Home, 71},        {Qt::Key_8, Qt::Key_Up, 72},
+    {Qt::Key_9, Qt::Key_PageUp, 73},      {Qt::Key_4, Qt::Key_Left, 75},
+    {Qt::Key_5, Qt::Key_Clear, 76},       {Qt::Key_6, Qt::Key_Right, 77},
+    {Qt::Key_1, Qt::Key_End, 79},         {Qt::Key_2, Qt::Key_Down, 80},
+    {Qt::Key_3, Qt::Key_PageDown, 81},    {Qt::Key_0, Qt::Key_Insert, 82},
+    {Qt::Key_Period, Qt::Key_Delete, 83}, {Qt::Key_Comma, Qt::Key_Delete, 83},
+};
+
+// These act whatever the Num Lock state.
+constexpr PadKey padOperators[] = {
+    {Qt::Key_Asterisk, 0, 55}, {Qt::Key_Minus, 0, 74}, {Qt::Key_Plus, 0, 78},
+    {Qt::Key_Slash, 0, 92},    {Qt::Key_Enter, 0, 90},
+};
+
+struct KeyCommand {
+    int key;
+    int command;
+    bool resultModeOnly;
+};
+
+constexpr KeyCommand keyCommands[] = {
+    {Qt::Key_Left, LeftKey, true},      {Qt::Key_Right, RightKey, true},
+    {Qt::Key_Up, OlderKey, false},      {Qt::Key_Down, NewerKey, false},
+    {Qt::Key_Tab, WordRightKey, false}, {Qt::Key_Backtab, WordLeftKey, false},
+    {Qt::Key_Delete, DelKey, false},
+};
+
+// The key left of "1": '`' on US keyboards, a dead '^' on many others.
+bool isPowerKey(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_QuoteLeft || key.key() == Qt::Key_Dead_Circumflex) &&
+           !(key.modifiers() & Qt::ShiftModifier);
+}
+
+}  // namespace
+
+int padButtonForKey(const QKeyEvent& key, bool numLockSensitive) {
+    if (!(key.modifiers() & Qt::KeypadModifier)) return 0;
+    for (const PadKey& pad : padOperators)
+        if (key.key() == pad.numLockKey) return pad.button;
+    for (const PadKey& pad : padDigits) {
+        if (key.key() == pad.numLockKey) return pad.button;
+        if (key.key() == pad.cursorKey) return numLockSensitive ? 0 : pad.button;
+    }
+    return 0;
+}
+
+int commandForKey(const QKeyEvent& key, bool resultShown) {
+    if (key.key() == Qt::Key_Delete && (key.modifiers() & Qt::ShiftModifier)) return 0;
+    for (const KeyCommand& entry : keyCommands)
+        if (key.key() == entry.key && (resultShown || !entry.resultModeOnly)) return entry.command;
+    return 0;
+}
+
+KeyboardFilter::KeyboardFilter(CalcWindow& window) : QObject(&window), window_(window) {}
+
+bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (!event->spontaneous()) return false;
+    // A key travels up the parents while nobody takes it; act only at its first receiver.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* active = QApplication::activeWindow();
+    if (watched != (focus ? focus : active)) return false;
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (active == &window_) return filterCalculatorKey(watched, key);
+    if (active && active->objectName() == QLatin1String("1100"))
+        return deliverChar(watched, key, false);
+    return false;
+}
+
+bool KeyboardFilter::filterCalculatorKey(QObject* watched, QKeyEvent* key) {
+    bool forward = watched != window_.inputLine() && !(key->modifiers() & Qt::ControlModifier);
+    bool down = key->type() == QEvent::KeyPress;
+
+    if (int id = padButtonForKey(*key, options.numLockSensitivity != 0)) {
+        if (pressButton(id, key)) return true;
+    } else if (key->key() == Qt::Key_Backspace && window_.resultShown()) {
+        if (pressButton(BackspaceKey, key)) return true;
+    } else if (isPowerKey(*key)) {
+        if (down) {
+            window_.command(1037);
+            return true;
+        }
+    }
+    if (!down) return false;
+
+    if (int id = commandForKey(*key, window_.resultShown())) {
+        window_.command(id);
+        return true;
+    }
+    if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+    if (window_.resultShown() && !window_.errorShown()) {
+        QChar c = key->text().at(0);
+        if (c.unicode() < 128 && c.isLetterOrNumber()) window_.inputLine()->clear();
+        window_.showInputLine();
+    }
+    return deliverChar(watched, key, forward && !window_.resultShown());
+}
+
+// Returns whether the key was consumed.
+bool KeyboardFilter::pressButton(int id, QKeyEvent* key) {
+    QPushButton* button = window_.button(id);
+    if (!button) return false;
+    bool down = key->type() == QEvent::KeyPress;
+    if (!options.buttonAnimation) {
+        if (down) button->click();
+        return down;
+    }
+    // Shown pressed while the key is held; the release issues the command once.
+    if (key->isAutoRepeat()) return true;
+    if (down) {
+        button->setDown(true);
+        return true;
+    }
+    if (button->isDown()) {
+        button->setDown(false);
+        button->click();
+    }
+    return false;
+}
+
+// Types the key's character with the signs of the number standard, into the input line
+// when forward is set; false when the key can go on unchanged.
+bool KeyboardFilter::deliverChar(QObject* receiver, QKeyEvent* key, bool forward) {
+    if (key->type() != QEvent::KeyPress) return false;
+    QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    QString converted = text;
+    if (text == QLatin1String("*")) converted = window_.button(MultiplyKey)->text();
+    if (text == QLatin1String("/")) converted = window_.button(DivideKey)->text();
+    if (converted == text && !forward) return false;
+    QObject* target = forward ? window_.inputLine() : receiver;
+    QKeyEvent retyped(QEvent::KeyPress, key->key(), key->modifiers(), converted);
+    QCoreApplication::sendEvent(target, &retyped);
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class CalcWindow;
+class QKeyEvent;
+class QPushButton;
+
+// The keypad button a key presses: the number pad by key and keypad modifier, the pad's
+// digits only while Num Lock is on when numLockSensitive. 0 when the key presses none.
+int padButtonForKey(const QKeyEvent& key, bool numLockSensitive);
+// The window command of an arrow, Tab or Delete key going down; 0 when none.
+int commandForKey(const QKeyEvent& key, bool resultShown);
+
+// The application-wide hook on spontaneous key events: number-pad keys press keypad
+// buttons, arrows and Tab become window commands, typing after a result starts a new
+// input, and '*' and '/' become the signs of the number standard.
+class KeyboardFilter : public QObject {
+  public:
+    explicit KeyboardFilter(CalcWindow& window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool filterCalculatorKey(QObject* watched, QKeyEvent* key);
+    bool pressButton(int id, QKeyEvent* key);
+    bool deliverChar(QObject* receiver, QKeyEvent* key, bool forward);
+
+    CalcWindow& window_;
+};

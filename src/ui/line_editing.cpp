@@ -1,0 +1,82 @@
+#include "ui/line_editing.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+void typeChar(QLineEdit* line, QChar c) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(line, &press);
+}
+
+void typeText(QLineEdit* line, const QString& text) {
+    for (QChar c : text) typeChar(line, c);
+}
+
+void pressKey(QLineEdit* line, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(line, &press);
+}
+
+void setSelection(QLineEdit* line, int start, int end) {
+    if (end < 0)
+        line->setCursorPosition(start);
+    else
+        line->setSelection(start, end - start);
+}
+
+// Identifier characters of names, with the colon of sexagesimal numbers.
+bool isWordChar(QChar c) {
+    static const QString extra =
+        QStringLiteral("\u00e5\u00e4\u00f6\u00fc\u00c5\u00c4\u00d6\u00dc_:");
+    return (c.unicode() < 128 && c.isLetterOrNumber()) || extra.contains(c);
+}
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == ' ' || (c.unicode() >= '\t' && c.unicode() <= '\r');
+}
+
+}  // namespace
+
+void moveCaretWords(QLineEdit* line, int step) {
+    bool selected = line->hasSelectedText();
+    int start = selected ? line->selectionStart() : line->cursorPosition();
+    int end = selected ? line->selectionEnd() : start;
+    int p = selected && step > 0 ? end : start;
+    if (step != 1 && step != -1) {
+        line->setCursorPosition(p + step);
+        return;
+    }
+    const QString text = line->text();
+    const int length = static_cast<int>(text.size());
+    if (!selected && ((step < 0 && p == 0) || (step > 0 && p == length))) return;
+
+    int n = 0;
+    int i = step < 0 ? p - 1 : p;
+    while (i >= 0 && i < length && isWordChar(text[i])) i += step, ++n;
+    while (i + step >= 0 && i >= 0 && i < length && isBlank(text[i])) i += step, ++n;
+
+    Qt::Key arrow = step < 0 ? Qt::Key_Left : Qt::Key_Right;
+    if (!selected && n == 0) {
+        pressKey(line, arrow);
+        return;
+    }
+    // The arrow key moves the caret the last character, as the field itself would.
+    int moved = selected ? n : n - 1;
+    line->setCursorPosition(p + step * moved);
+    pressKey(line, arrow);
+}
+
+void editAfterError(QLineEdit* line, const QString& text, int errorPosition) {
+    line->setText(text);
+    if (errorPosition < 0) return;
+    // setText leaves the end of the text in view; an error left of the view is brought in
+    // with up to 8 characters of context before it.
+    int room = line->width() - 8;
+    bool hidden = line->fontMetrics().horizontalAdvance(text.mid(errorPosition)) >= room;
+    if (hidden) line->setCursorPosition(errorPosition <= 16 ? 0 : errorPosition - 8);
+    line->setCursorPosition(errorPosition);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "format/calc_mode.h"
+
+class QMenu;
+
+// Where the popup menu was asked for.
+enum PopupContext { ElsewhereContext = 0, InputLineContext = 1, ResultLineContext = 2 };
+
+// What the menu's trimming, filling and check marks depend on.
+struct PopupState {
+    int context = ElsewhereContext;
+    bool resultShown = false;
+    DisplayMode displayMode = DisplayMode::Normal;
+    int parseBase = 10;
+    AngleUnit angleUnit = AngleUnit::Radians;
+    int precision = 12;
+    // Slot order; an empty name leaves its slot without an item.
+    QStringList variableNames;
+    QStringList functionNames;
+};
+
+// Menu 2100, loaded from its template and prepared for the state. Every action carries its
+// command id as data (separators too, so that they can be found).
+std::unique_ptr<QMenu> createPopupMenu(const PopupState& state);
+
+// The ids of the menu's items in order, separators included; a submenu's own items follow it.
+QList<int> menuItemIds(const QMenu& menu);
+
+// "~Save settings" -> "&Save settings".
+QString menuText(const char* text);
