@@ -151,6 +151,13 @@ TEST_F(EngineTest, EvaluateRestartsAndClearsTheError) {
     EXPECT_EQ(expr.evaluate(), 2);
 }
 
+TEST_F(EngineTest, OnlyTheFourBasesAreTaken) {
+    MathExpr expr("10", &table, 40);
+    for (int base : {16, 0, 7, -2}) expr.setBase(base);
+    EXPECT_EQ(expr.base(), 16);
+    EXPECT_EQ(expr.evaluate(), 16);
+}
+
 TEST_F(EngineTest, NameBufferSizeBoundsNames) {
     MathExpr expr(std::string(31, 'v') + "=1", &table, 32);
     expr.evaluate();
