@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Evaluator, ExpressionError,
     ::testing::Values(ErrorCase{"Empty", "", PrimaryExpected, 0},
                       ErrorCase{"TrailingSemicolon", "1;", PrimaryExpected, 2},
+                      ErrorCase{"TrailingAsterisk", "2*", PrimaryExpected, 1},
                       ErrorCase{"SignedExponent", "2^-1", PrimaryExpected, 2},
                       ErrorCase{"RemainderByZero", "7 % 0", BadOperation, 5},
                       ErrorCase{"DivideByZero", "1/0", DivideByZero, 3},
