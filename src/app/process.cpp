@@ -21,6 +21,7 @@ std::uint32_t randState = 1;
 const char* pendingErrorName = nullptr;
 Profile profile;
 bool inputHistoryModified = false;
+bool inputHistoryLoaded = false;
 
 bool startingUp = true;
 bool showIcon = true;
@@ -47,6 +48,7 @@ void resetProcessObjects() {
     pendingErrorName = nullptr;
     profile.close();
     inputHistoryModified = false;
+    inputHistoryLoaded = false;
     startingUp = true;
     showIcon = true;
     showSplash = true;

@@ -30,6 +30,7 @@ extern Profile profile;                // the user's profile, open from start-up
 // The input history's own modified flag: the list never clears its flag, a successful save
 // of the history file clears this one.
 extern bool inputHistoryModified;
+extern bool inputHistoryLoaded;  // the history file has been read in this run
 
 // Start-up settings, changed only by the command line and by start-up itself.
 extern bool startingUp;             // until the calculator window has finished creating
