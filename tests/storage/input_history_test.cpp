@@ -109,7 +109,7 @@ TEST_F(InputHistory, LoadsCrLfEmptyAndForeignLinesAsOlderEntries) {
               "\n"
               "2\xc3\x97"
               "3\n"  // UTF-8 multiplication sign
-              "4\xd7"
+              "4\x9e"
               "5\r\n"  // the same sign as a code page 850 byte
               "old");  // last line without a line end
     addInput("in memory");
