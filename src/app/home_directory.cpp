@@ -58,3 +58,8 @@ std::string profilePath() {
     if (iniFileName.starts_with('/')) return iniFileName;
     return homeDirectory + "/" + iniFileName;
 }
+
+bool openUserProfile(const std::string& programPath) {
+    resolveHomeDirectory(programPath);
+    return profile.open(profilePath());
+}

@@ -23,3 +23,6 @@ bool enterProgramDirectory(const std::string& programPath);
 
 // homeDirectory + "/" + iniFileName; an absolute iniFileName is taken as it is.
 std::string profilePath();
+// Resolves homeDirectory and opens the process-wide profile at profilePath(); false when
+// it cannot be opened (start-up ends with exit code 3).
+bool openUserProfile(const std::string& programPath);

@@ -62,4 +62,21 @@ TEST(HomeDirectory, TheProfileLiesInTheHomeUnlessItsNameIsAbsolute) {
     resetProcessObjects();
 }
 
+TEST(HomeDirectory, TheUserProfileOpensInTheResolvedHome) {
+    TempDir dir;
+    resetProcessObjects();
+    const char* old = std::getenv("TALLYPAD_HOME");
+    std::string saved = old ? old : "";
+    ::setenv("TALLYPAD_HOME", dir.path().c_str(), 1);
+    EXPECT_TRUE(openUserProfile("/nowhere/tallypad"));
+    EXPECT_EQ(profile.path(), dir.file("tallypad.ini"));
+    iniFileName = "missing/x.ini";  // an "/ini" name inside a directory that does not exist
+    EXPECT_FALSE(openUserProfile("/nowhere/tallypad"));
+    if (old)
+        ::setenv("TALLYPAD_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("TALLYPAD_HOME");
+    resetProcessObjects();
+}
+
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(ProfileRecords, OptionsAreStoredByteForByteAndReadBack) {
 }
 
 TEST_F(ProfileRecords, AShortOptionsRecordReplacesOnlyItsOwnBytes) {
-    store("OPTIONS", {0x8d, 0x05, 0x8e});  // standard 1421?, half of initialWindow
+    store("OPTIONS", {0x8d, 0x05, 0x8e});  // standard and half of initialWindow
     loadOptions();
     EXPECT_EQ(options.standard, 0x058d);
     EXPECT_EQ(options.initialWindow, 0x058e);  // low byte stored, high byte kept from 0x058d
@@ -407,6 +407,39 @@ TEST_F(ProfileRecords, RecordsOfAnySizeAndContentLoadSafely) {
         EXPECT_TRUE(calcMode.base == 2 || calcMode.base == 8 || calcMode.base == 10 ||
                     calcMode.base == 16);
         EXPECT_TRUE(window.applied.has_value());
+    }
+}
+
+TEST_F(ProfileRecords, AFileOfRandomBytesStartsWithTheDefaults) {
+    std::mt19937 random(99);
+    std::string noise(4096, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    profile.close();
+    writeFile(dir.file("noise.ini"), noise);
+    ASSERT_TRUE(profile.open(dir.file("noise.ini")));
+    EXPECT_TRUE(checkProfileVersion(window));
+    loadOptions();
+    EXPECT_EQ(loadMode(), 0);
+    loadAnswer();
+    EXPECT_EQ(options, Options{});
+    EXPECT_EQ(calcMode.precision, 12);
+    EXPECT_EQ(lastAnswer, 0);
+    EXPECT_EQ(stored("VERSION"), (Bytes{0x08, 0x02, 0x01, 0x02}));  // and now a clean file
+}
+
+// The records a first run leaves: the version, an empty layout and the answer; options and
+// mode appear only once the user saves them.
+TEST_F(ProfileRecords, AFirstRunLeavesVersionLayoutAndAnswer) {
+    ASSERT_TRUE(checkProfileVersion(window));
+    loadOptions();
+    loadMode();
+    loadLayout(window);
+    saveLayout(window);  // at exit, "At mouse pointer"
+    lastAnswer = 1;
+    saveAnswer();
+    for (const ProfileRecordInfo& info : ProfileRecordTable) {
+        bool expected = info.key == "VERSION" || info.key == "LAYOUT" || info.key == "ANSWER";
+        EXPECT_EQ(stored(info.key).has_value(), expected) << info.key;
     }
 }
 
