@@ -1,5 +1,6 @@
 #include "engine/math_expr.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <new>

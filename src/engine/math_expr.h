@@ -21,7 +21,9 @@ class MathExpr {
 
     // The name buffer is a fixed array of this many bytes; larger sizes are clamped to it.
     static constexpr int NameCapacity = 64;
-    // Nesting levels (operators, parentheses, function calls) one evaluation may hold open.
+    // Nesting one evaluation may hold open, bodies of user functions included: each unary
+    // level (a sign, a parenthesis, an argument) counts 1 and each user-function call 4 more.
+    // Deeper input ends in NestingTooDeep instead of exhausting the stack.
     static constexpr int MaxNestingDepth = 1000;
     // User-function calls one evaluation may make, so that calls fanning out end soon.
     static constexpr long MaxUserCalls = 100000;

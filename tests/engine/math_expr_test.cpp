@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Evaluator, ExpressionError,
     ::testing::Values(ErrorCase{"Empty", "", PrimaryExpected, 0},
                       ErrorCase{"TrailingSemicolon", "1;", PrimaryExpected, 2},
+                      ErrorCase{"TrailingAsterisk", "2*", PrimaryExpected, 1},
                       ErrorCase{"SignedExponent", "2^-1", PrimaryExpected, 2},
                       ErrorCase{"RemainderByZero", "7 % 0", BadOperation, 5},
                       ErrorCase{"DivideByZero", "1/0", DivideByZero, 3},
@@ -149,6 +150,13 @@ TEST_F(EngineTest, EvaluateRestartsAndClearsTheError) {
     EXPECT_EQ(expr.evaluate(), 2);
     EXPECT_EQ(expr.errorCode(), 0);
     EXPECT_EQ(expr.evaluate(), 2);
+}
+
+TEST_F(EngineTest, OnlyTheFourBasesAreTaken) {
+    MathExpr expr("10", &table, 40);
+    for (int base : {16, 0, 7, -2}) expr.setBase(base);
+    EXPECT_EQ(expr.base(), 16);
+    EXPECT_EQ(expr.evaluate(), 16);
 }
 
 TEST_F(EngineTest, NameBufferSizeBoundsNames) {

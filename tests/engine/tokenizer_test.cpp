@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                        // the last bits drift from the literal.
         ValueCase{"SmallExponent", "1e-307", 1.0000000000000021e-307},
         ValueCase{"ZeroAnyExponent", "0e-5", 0}, ValueCase{"ZeroPointExponent", "0.0e-999", 0},
+        ValueCase{"ZeroUncountableExponent", "0e99999999999", 0},
         ValueCase{"SignWithoutDigits", "1e+", 1}, ValueCase{"MinusWithoutDigits", "1e-", 1},
         ValueCase{"BlankAfterSign", "1e- 5", 1e-5}, ValueCase{"UpperExponent", "2E3", 2000},
         ValueCase{"Position16High", "0.1234567890123456", 0.1234567890123456},
@@ -66,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ColonInBase16", "1:30", InvalidNumber, 1, Mode::Base16},
         ErrorCase{"TooBigExponent", "1e309", NumberTooBig, 5},
         ErrorCase{"TooSmallExponent", "1e-308", NumberTooSmall, 6},
+        ErrorCase{"UncountableExponent", "1e99999999999", NumberTooBig, 13},
+        ErrorCase{"UncountableNegativeExponent", "1e-99999999999", NumberTooSmall, 14},
         ErrorCase{"TooManyIntegerDigits", "1" + std::string(309, '0'), NumberTooBig, 309},
         ErrorCase{"Position16One", "0.1234567890123451", InsignificantDigits, 17},
         ErrorCase{"Position17", "0.12345678901234567", InsignificantDigits, 18},
