@@ -6,6 +6,8 @@
 // The input history (inputHistory and inputCursor, app/process.h): the texts the user
 // evaluated, newest at the tail, and the history file that keeps them between runs.
 // The cursor designates the entry shown in the input line, or none: past the newest.
+// Changes made here set inputHistoryModified, which a successful save clears; the timer
+// saves only while it is set.
 
 // homeDirectory + "/tallypad.his".
 std::string inputHistoryPath();

@@ -136,7 +136,11 @@ bool Profile::writeData(std::string_view application, std::string_view key, cons
     FileState state = readRegularFile(path_, contents);
     if (state == FileState::Unreadable) return false;
     ProfileRecords records = parseProfileText(contents);
-    records[ProfileKey{application, key}].assign(static_cast<const char*>(data), size);
+    std::string& bytes = records[ProfileKey{application, key}];
+    if (size > 0)
+        bytes.assign(static_cast<const char*>(data), size);
+    else
+        bytes.clear();
     if (!writeFileAtomically(path_, formatProfileText(records))) return false;
     records_ = std::move(records);
     return true;
