@@ -253,15 +253,18 @@ void CalcWindow::leaveErrorState() {
         if (action->data().toInt() == SaveSettingsId) action->setEnabled(true);
 }
 
+// The line to show takes the focus before the other hides: a hidden focus widget would pass
+// the focus on as if by Tab, which selects the whole text.
 void CalcWindow::showInputLine() {
     inputLine_->setVisible(!minimized_);
-    resultLine_->hide();
     inputLine_->setFocus();
+    resultLine_->hide();
     resultShown_ = false;
 }
 
 void CalcWindow::showResultLine() {
     resultLine_->setVisible(!minimized_);
+    if (inputLine_->hasFocus()) resultLine_->setFocus();
     inputLine_->hide();
     resultShown_ = true;
 }
@@ -341,6 +344,12 @@ void CalcWindow::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Escape:
             command(AcKey);
+            return;
+        // The default button, pressed at once (the dialog's own handling would press it
+        // only after a short animation).
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            button(ExeKey)->click();
             return;
         default:
             QDialog::keyPressEvent(event);

@@ -1,0 +1,19 @@
+#include <QApplication>
+#include <clocale>
+#include <cstdio>
+
+#include "app/qt_platform.h"
+#include "app/qt_startup.h"
+
+int main(int argc, char* argv[]) {
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "tallypad: no display to open; tallypad-cli runs without one\n");
+        alarmBeep(1);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    // QApplication adopts the user's locale; the formatters and the engine's number reading
+    // must keep the C conventions for numbers.
+    std::setlocale(LC_NUMERIC, "C");
+    return runCalculator(argc, argv);
+}

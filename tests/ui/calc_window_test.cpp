@@ -1,0 +1,324 @@
+#include <QClipboard>
+#include <QtTest>
+
+#include "app/answers.h"
+#include "engine/error_codes.h"
+#include "ui/cp850_text.h"
+#include "window_fixture.h"
+
+// Key and click sequences through the real window: what the input line, the result line,
+// the error state and the result history hold afterwards.
+class CalcWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { fixture = std::make_unique<WindowFixture>(), fixture->open(); }
+    void cleanup() {
+        QString modal = fixture->unexpectedModal;
+        fixture.reset();
+        QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
+    }
+
+    void sequences_data();
+    void sequences();
+    void errorBackspaceReturnsCaretToError_data();
+    void errorBackspaceReturnsCaretToError();
+    void resultHistoryWalksAndWraps();
+    void deletingResults();
+    void dynamicExeRepeatsLastText();
+    void modifiersSurviveExeButNotTheNextKey();
+    void popupModeRedrawsAnswerInPlace();
+    void oneOffBaseView();
+    void conventionsSetCaptionsAndKeyboardSigns();
+    void copyResultToClipboard();
+    void paneAndKeypadToggleKeepEdges();
+
+  private:
+    void run(const QString& steps);
+    std::unique_ptr<WindowFixture> fixture;
+};
+
+// Steps separated by blanks: "#71" clicks button 71, "m2102" chooses popup item 2102,
+// "<Name>" presses a key, anything else is typed.
+void CalcWindowTest::run(const QString& steps) {
+    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {"<Enter>", {Qt::Key_Return, Qt::NoModifier}},
+        {"<Back>", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"<Esc>", {Qt::Key_Escape, Qt::NoModifier}},
+        {"<Up>", {Qt::Key_Up, Qt::NoModifier}},
+        {"<Down>", {Qt::Key_Down, Qt::NoModifier}},
+        {"<Left>", {Qt::Key_Left, Qt::NoModifier}},
+        {"<Del>", {Qt::Key_Delete, Qt::NoModifier}},
+        {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},
+        {"<Pad5>", {Qt::Key_5, Qt::KeypadModifier}},
+        {"<PadPlus>", {Qt::Key_Plus, Qt::KeypadModifier}},
+        {"<PadEnter>", {Qt::Key_Enter, Qt::KeypadModifier}},
+    };
+    for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
+        if (step.startsWith('#'))
+            fixture->click(step.mid(1).toInt());
+        else if (step.startsWith('m') && step.size() > 1 && step[1].isDigit())
+            fixture->window->menuChoice(step.mid(1).toInt(), {});
+        else if (keys.contains(step))
+            fixture->key(keys[step].first, keys[step].second);
+        else
+            fixture->type(step);
+    }
+}
+
+void CalcWindowTest::sequences_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");  // the result line's text; empty in input mode
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("results");
+
+    QTest::newRow("keypad sum") << "#79 #78 #80 #90"
+                                << "Ans"
+                                << "3" << false << 1;
+    QTest::newRow("typed sum and Enter") << "1+2 <Enter>"
+                                         << "Ans"
+                                         << "3" << false << 1;
+    QTest::newRow("number pad Enter") << "7 <PadEnter>"
+                                      << "Ans"
+                                      << "7" << false << 1;
+    QTest::newRow("three statements") << "1;2;3 <Enter>"
+                                      << "Ans"
+                                      << "3" << false << 3;
+    QTest::newRow("operator continues the answer") << "12 <Enter> #78 #81"
+                                                   << "Ans+3"
+                                                   << "" << false << 1;
+    QTest::newRow("digit starts anew") << "12 <Enter> #81"
+                                       << "3"
+                                       << "" << false << 1;
+    QTest::newRow("typed digit starts anew") << "12 <Enter> 2"
+                                             << "2"
+                                             << "" << false << 1;
+    QTest::newRow("typed plus continues") << "12 <Enter> +"
+                                          << "Ans+"
+                                          << "" << false << 1;
+    QTest::newRow("square after result") << "12 <Enter> #1035"
+                                         << "Ans\u00b2"
+                                         << "" << false << 1;
+    QTest::newRow("inverse square wraps") << "12 <Enter> #1038 #1035"
+                                          << "sqrt Ans"
+                                          << "" << false << 1;
+    QTest::newRow("inverse power after result does nothing") << "12 <Enter> #1038 #1037"
+                                                             << "Ans"
+                                                             << "12" << false << 1;
+    QTest::newRow("inv hyp tan") << "#1038 #1039 #1042"
+                                 << "atanh "
+                                 << "" << false << 0;
+    QTest::newRow("function wraps the answer") << "4 <Enter> #1045"
+                                               << "ln Ans"
+                                               << "" << false << 1;
+    QTest::newRow("negate wraps") << "4 <Enter> #1047"
+                                  << "-Ans"
+                                  << "" << false << 1;
+    QTest::newRow("factorial follows") << "4 <Enter> #1043"
+                                       << "Ans!"
+                                       << "" << false << 1;
+    QTest::newRow("base prefix") << "#1530"
+                                 << "0b"
+                                 << "" << false << 0;
+    QTest::newRow("base prefix replaces answer") << "4 <Enter> #1530"
+                                                 << "0b"
+                                                 << "" << false << 1;
+    QTest::newRow("mod after result does nothing") << "4 <Enter> #1553"
+                                                   << "Ans"
+                                                   << "4" << false << 1;
+    QTest::newRow("space key") << "1 #1507 2"
+                               << "1 2"
+                               << "" << false << 0;
+    QTest::newRow("backspace button") << "123 #14"
+                                      << "12"
+                                      << "" << false << 0;
+    QTest::newRow("AC clears") << "123 #1031"
+                               << ""
+                               << "" << false << 0;
+    QTest::newRow("Esc clears") << "123 <Esc>"
+                                << ""
+                                << "" << false << 0;
+    QTest::newRow("number pad presses its button") << "<Pad5> <PadPlus> <Pad5>"
+                                                   << "5+5"
+                                                   << "" << false << 0;
+    QTest::newRow("error shows in red") << "1/0 <Enter>"
+                                        << "1/0" << errorText(DivideByZero) << true << 0;
+    QTest::newRow("digits do nothing after an error")
+        << "1/0 <Enter> #79 #78 #90 m2102"
+        << "1/0" << errorText(DivideByZero) << true << 0;
+    QTest::newRow("AC ends the error") << "1/0 <Enter> #1031"
+                                       << ""
+                                       << "" << false << 0;
+    QTest::newRow("Esc ends the error") << "1/0 <Enter> <Esc>"
+                                        << ""
+                                        << "" << false << 0;
+    QTest::newRow("math error") << "asin(2) <Enter>"
+                                << "asin(2)"
+                                << "Domain error (asin)" << true << 0;
+    QTest::newRow("earlier statements stay recorded")
+        << "5;1/0 <Enter>"
+        << "Ans" << errorText(DivideByZero) << true << 1;
+    QTest::newRow("result mode EXE does nothing without dynamic EXE") << "2 <Enter> #90 #90"
+                                                                      << "Ans"
+                                                                      << "2" << false << 1;
+    QTest::newRow("symbol from the menu after a result") << "2 <Enter> m2201"
+                                                         << ""
+                                                         << "" << false << 1;
+}
+
+void CalcWindowTest::sequences() {
+    QFETCH(QString, steps);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(bool, error);
+    QFETCH(int, results);
+    run(steps);
+    QCOMPARE(fixture->input(), input);
+    QCOMPARE(fixture->window->resultShown() ? fixture->result() : QString(), shown);
+    QCOMPARE(fixture->window->errorShown(), error);
+    QCOMPARE(resultHistory.count(), results);
+    if (error) {
+        QCOMPARE(fixture->window->resultLine()->palette().color(QPalette::Text), ErrorRed);
+    } else if (fixture->window->resultShown()) {
+        QVERIFY(fixture->window->resultLine()->palette().color(QPalette::Text) != ErrorRed);
+    }
+}
+
+void CalcWindowTest::errorBackspaceReturnsCaretToError_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("undefined symbol") << "2*foo+1" << 5;
+    QTest::newRow("invalid number") << "1+0X1F" << 3;
+    QTest::newRow("divide by zero") << "1/0" << 3;
+}
+
+void CalcWindowTest::errorBackspaceReturnsCaretToError() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    fixture->type(text);
+    fixture->key(Qt::Key_Return);
+    QVERIFY(fixture->window->errorShown());
+    fixture->key(Qt::Key_Backspace);
+    QVERIFY(!fixture->window->errorShown());
+    QVERIFY(!fixture->window->resultShown());
+    QCOMPARE(fixture->input(), text);
+    QCOMPARE(fixture->window->inputLine()->cursorPosition(), caret);
+    QVERIFY(fixture->window->inputLine()->hasFocus());
+}
+
+void CalcWindowTest::resultHistoryWalksAndWraps() {
+    run("1;2;3 <Enter>");
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) run("#1051"), seen << fixture->result();
+    QCOMPARE(seen, QStringList({"2", "1", "<No More Results>", "3"}));
+    seen.clear();
+    for (int i = 0; i < 2; ++i) run("#1050"), seen << fixture->result();
+    QCOMPARE(seen, QStringList({"<No More Results>", "1"}));
+    // The answer follows the history: "+" and EXE continue from the result shown.
+    run("+ 1 <Enter>");
+    QCOMPARE(fixture->result(), "2");
+}
+
+void CalcWindowTest::deletingResults() {
+    run("1;2;3 <Enter> #1051");
+    QCOMPARE(fixture->result(), "2");
+    run("#1032");
+    QCOMPARE(fixture->result(), "3");
+    run("#1032");
+    QCOMPARE(fixture->result(), "1");
+    run("<Del>");
+    QCOMPARE(fixture->result(), "<No More Results>");
+    QCOMPARE(resultHistory.count(), 0);
+    // The marker stays when the display mode changes.
+    run("m2102");
+    QCOMPARE(fixture->result(), "<No More Results>");
+}
+
+void CalcWindowTest::dynamicExeRepeatsLastText() {
+    options.dynamicExe = 1;
+    run("3 <Enter> Ans*2 <Enter>");
+    QCOMPARE(fixture->result(), "6");
+    run("#90 #90");
+    QCOMPARE(fixture->result(), "24");
+    QCOMPARE(resultHistory.count(), 4);
+}
+
+void CalcWindowTest::modifiersSurviveExeButNotTheNextKey() {
+    run("1 #1038 #90");
+    QVERIFY(fixture->window->inverseOn());
+    QVERIFY(fixture->button(1038)->isChecked());
+    run("#1040");
+    QCOMPARE(fixture->input(), "asin Ans");
+    QVERIFY(!fixture->window->inverseOn());
+    QVERIFY(!fixture->button(1038)->isChecked());
+}
+
+void CalcWindowTest::popupModeRedrawsAnswerInPlace() {
+    run("1234,5 <Enter> m2102");
+    QVERIFY(fixture->window->resultShown());
+    QCOMPARE(fixture->result(), fromCp850(resultText(1234.5)));
+    QVERIFY(fixture->result().contains('E'));
+    run("m2101");
+    QCOMPARE(fixture->result(), "1234,5");
+}
+
+void CalcWindowTest::oneOffBaseView() {
+    run("255 <Enter> #1543");
+    QCOMPARE(fixture->result(), "FF");
+    QCOMPARE(calcMode.displayMode, DisplayMode::Normal);
+    QCOMPARE(fixture->window->peekButton(), 1543);
+    QCOMPARE(buttonColours(fixture->button(1543)).background, lookColours(Look::Base).foreground);
+    run("#1540");  // hex then bin leaves only bin swapped
+    QCOMPARE(fixture->window->peekButton(), 1540);
+    QCOMPARE(buttonColours(fixture->button(1543)).background, lookColours(Look::Base).background);
+    run("#78");
+    QCOMPARE(fixture->window->peekButton(), 0);
+    QCOMPARE(buttonColours(fixture->button(1540)).background, lookColours(Look::Base).background);
+    QCOMPARE(fixture->input(), "Ans+");
+}
+
+void CalcWindowTest::conventionsSetCaptionsAndKeyboardSigns() {
+    options.standard = StandardPm;
+    fixture->open();
+    // PM with a national comma: the times and division signs.
+    QCOMPARE(fixture->button(83)->text(), ",");
+    QCOMPARE(fixture->button(55)->text(), "\u00d7");
+    QCOMPARE(fixture->button(92)->text(), "\u00f7");
+    run("6*3/2");
+    QCOMPARE(fixture->input(), "6\u00d73\u00f72");
+    run("<Enter>");
+    QCOMPARE(fixture->result(), "9");
+}
+
+void CalcWindowTest::copyResultToClipboard() {
+    options.copyResultToClipboard = 1;
+    run("1/4 <Enter>");
+    QCOMPARE(QGuiApplication::clipboard()->text(), "0,25");
+    run("m2402");  // Copy without a selection copies the whole visible line
+    QCOMPARE(QGuiApplication::clipboard()->text(), "0,25");
+}
+
+void CalcWindowTest::paneAndKeypadToggleKeepEdges() {
+    CalcWindow& window = *fixture->window;
+    const QRect start = window.geometry();
+    window.toggleExtendedPane();
+    QVERIFY(window.paneOpen());
+    QCOMPARE(window.geometry().right(), start.right());
+    QVERIFY(window.geometry().width() > start.width());
+    QVERIFY(fixture->button(1511)->isVisible());
+    QVERIFY(window.inputLine()->width() > start.width() - 10);
+    window.toggleExtendedPane();
+    QCOMPARE(window.geometry(), start);
+    QVERIFY(!fixture->button(1511)->isVisible());
+
+    fixture->key(Qt::Key_F12);
+    QVERIFY(window.keypadFolded());
+    QCOMPARE(window.geometry().top(), start.top());
+    QVERIFY(window.geometry().height() < start.height() / 3);
+    fixture->key(Qt::Key_F12);
+    QCOMPARE(window.geometry(), start);
+}
+
+QTEST_MAIN(CalcWindowTest)
+#include "calc_window_test.moc"
