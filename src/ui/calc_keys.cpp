@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "app/process.h"
+#include "storage/input_history.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
@@ -38,20 +39,39 @@ CalcWindow::Outcome CalcWindow::keyCommand(const KeyDef& key) {
         case AcKey:
             if (errorShown_) leaveErrorState();
             line->clear();
+            moveInputCursorPastNewest();
             return Outcome::Settle;
         case DelKey:
-            if (resultShown_)
+            if (resultShown_) {
                 deleteResult();
-            else
+            } else if (auto view = deleteInputHistoryEntry(line->selectedText().size() ==
+                                                           line->text().size())) {
+                showHistoryEntry(view->text, view->entry);
+            } else {
                 pressKey(line, Qt::Key_Delete);
+            }
             return Outcome::Settle;
         case OlderKey:
         case NewerKey:
-            if (resultShown_) stepResults(key.id);
+            if (resultShown_) {
+                stepResults(key.id);
+            } else {
+                HistoryView view =
+                    stepInputHistory(key.id == OlderKey ? HistoryStep::Older : HistoryStep::Newer,
+                                     line->text().isEmpty());
+                showHistoryEntry(view.text, view.entry);
+            }
             return Outcome::Settle;
         case LeftKey:
         case RightKey:
-            if (!resultShown_) pressKey(line, key.id == LeftKey ? Qt::Key_Left : Qt::Key_Right);
+            if (!resultShown_) {
+                pressKey(line, key.id == LeftKey ? Qt::Key_Left : Qt::Key_Right);
+                return Outcome::Settle;
+            }
+            // Recalls the expression just evaluated; after an empty EXE there is none and
+            // the line keeps "Ans".
+            if (inputCursor.valid()) line->setText(fromCp850(inputCursor.current()));
+            pressKey(line, key.id == LeftKey ? Qt::Key_End : Qt::Key_Home);
             return Outcome::Settle;
         case HomeKey:
         case EndKey:
@@ -81,6 +101,11 @@ CalcWindow::Outcome CalcWindow::keyCommand(const KeyDef& key) {
         default:
             return textKey(key);
     }
+}
+
+void CalcWindow::showHistoryEntry(const std::string& text, bool entry) {
+    inputLine_->setText(fromCp850(text));
+    if (entry) inputLine_->selectAll();
 }
 
 CalcWindow::Outcome CalcWindow::textKey(const KeyDef& key) {

@@ -2,23 +2,29 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/national_separator.h"
 #include "app/process.h"
 #include "engine/syntax_flags.h"
 #include "format/number_conventions.h"
+#include "storage/input_history.h"
+#include "storage/profile_records.h"
 #include "ui/cp850_text.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "ui/keyboard_filter.h"
 #include "ui/line_editing.h"
 #include "ui/popup_menu.h"
+#include "ui/program_icon.h"
 
 namespace {
 
@@ -42,8 +48,13 @@ CalcWindow::CalcWindow(QWidget* parent) : QDialog(parent) {
     buildTemplate();
 }
 
+// The history and the layout are saved only by a window that read them; saveLayout itself
+// also refuses while start-up has not finished.
 CalcWindow::~CalcWindow() {
     if (keyboardFilter_) qApp->removeEventFilter(keyboardFilter_);
+    if (!initialized_) return;
+    saveInputHistory();
+    if (options.initialWindow != AtSavedPosition) saveLayout(*this);
 }
 
 void CalcWindow::buildTemplate() {
@@ -107,30 +118,54 @@ void CalcWindow::buildSystemMenu() {
     connect(menu->addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, this,
             &QWidget::showMinimized);
     connect(menu->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QWidget::close);
+    menu->addSeparator();
+    QAction* save = menu->addAction(menuText("~Save settings"));
+    save->setData(SaveSettingsId);
+    connect(save, &QAction::triggered, this, [this] { command(SaveSettingsId); });
 }
 
-void CalcWindow::placeControls() {
-    const int top = menuBar_->sizeHint().height();
-    menuBar_->setGeometry(0, 0, width(), top);
-    surface_->move(width() - surface_->width(), top);
-}
-
-void CalcWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    placeControls();
-}
-
+// Reading the settings may decline (a newer profile the user does not want to touch); the
+// window then never ran and writes nothing back.
 bool CalcWindow::initialize() {
+    if (!checkProfileVersion(*this)) return false;
+    loadOptions();
+    baseButton_ = loadMode();
+    placeAtPointer();
+    loadLayout(*this);
     applyNumberConventions();
     updateSyntaxFlags(mainExpr.base(), calcMode.displayMode == DisplayMode::Base,
                       options.forceIsoCompliance != 0);
     markBaseButton(baseButton_, 0);
     keyboardFilter_ = new KeyboardFilter(*this);
     qApp->installEventFilter(keyboardFilter_);
+    if (showIcon) setWindowIcon(programIcon());
+    loadInputHistory();
+    moveInputCursorPastNewest();
     historyTimer_ = new QTimer(this);
+    connect(historyTimer_, &QTimer::timeout, this, &CalcWindow::saveHistoryIfChanged);
     historyTimer_->start(7000);
+    startingUp = false;
+    initialized_ = true;
     inputLine_->setFocus();
     return true;
+}
+
+void CalcWindow::saveHistoryIfChanged() {
+    if (inputHistoryModified) saveInputHistory();
+}
+
+// The frame opens centred on the mouse pointer, inside the screen.
+void CalcWindow::placeAtPointer() {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(QCursor::pos());
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+        const QRect available = screen->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), available.left(),
+                                  std::max(available.left(), available.right() - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), available.top(),
+                                 std::max(available.top(), available.bottom() - frame.height())));
+    }
+    move(frame.topLeft());
 }
 
 void CalcWindow::applyNumberConventions() {
@@ -147,6 +182,11 @@ QLineEdit* CalcWindow::visibleLine() const {
 // System-menu and dialog commands come first and leave the window's state alone; while an
 // error shows only AC and Backspace act.
 void CalcWindow::command(int id) {
+    if (id == SaveSettingsId) {
+        saveMode();
+        saveLayout(*this);
+        return;
+    }
     if (errorShown_ && id != AcKey && id != BackspaceKey) {
         popupChoice_ = false;
         return;
@@ -214,12 +254,14 @@ void CalcWindow::setHyperbolic(bool on) {
 // EXE: in result mode it repeats the last text only with "Dynamic EXE button".
 void CalcWindow::evaluateInput() {
     std::string text;
-    if (!resultShown_)
+    if (!resultShown_) {
         text = toCp850(inputLine_->text());
-    else if (options.dynamicExe)
+        addInput(text);
+    } else if (options.dynamicExe) {
         text = mainExpr.text();
-    else
+    } else {
         return;
+    }
     EvaluationOutcome outcome = evaluateInputText(text, *this);
     switch (outcome.end) {
         case EvaluationEnd::MathError:
@@ -277,28 +319,6 @@ void CalcWindow::markBaseButton(int newId, int oldId) {
     if (newId == oldId) return;
     if (oldId) setButtonColours(button(oldId), *normalBaseLook_);
     if (newId) setButtonColours(button(newId), *selectedBaseLook_);
-}
-
-// The pane grows the window to the left; the right edge stays.
-void CalcWindow::toggleExtendedPane() {
-    QRect frame = geometry();
-    frame.setLeft(frame.left() - paneWidth_);
-    setFixedSize(frame.size());
-    setGeometry(frame);
-    for (QLineEdit* line : {inputLine_, resultLine_})
-        line->setGeometry(line->geometry().adjusted(-paneWidth_, 0, 0, 0));
-    for (const KeyDef& key : keypadKeys())
-        if (key.hiddenAtFirst) button(key.id)->setVisible(paneWidth_ > 0);
-    paneWidth_ = -paneWidth_;
-}
-
-// Folding the keypad leaves only the display; the top edge stays.
-void CalcWindow::toggleKeypad() {
-    QRect frame = geometry();
-    frame.setBottom(frame.bottom() - keypadHeight_);
-    setFixedSize(frame.size());
-    setGeometry(frame);
-    keypadHeight_ = -keypadHeight_;
 }
 
 std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/evaluation.h"
+#include "storage/profile_window.h"
 #include "ui/appearance.h"
 #include "ui/calc_template.h"
 
@@ -18,7 +19,7 @@ class QTimer;
 
 // The calculator window: the keypad dialog with its input and result lines. Buttons,
 // mapped keys and menu choices all arrive as command ids at command().
-class CalcWindow : public QDialog, private StatementSink {
+class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     Q_OBJECT
   public:
     explicit CalcWindow(QWidget* parent = nullptr);
@@ -45,6 +46,16 @@ class CalcWindow : public QDialog, private StatementSink {
     int peekButton() const { return peekButton_; }
     bool paneOpen() const { return paneWidth_ < 0; }
     bool keypadFolded() const { return keypadHeight_ < 0; }
+
+    // What the layout records need of the window (pels, origin at the screen's lower left).
+    std::optional<WindowPosition> queryPosition() const override;
+    void setPosition(const WindowPosition& position, bool move) override;
+    WindowRect restoreRect() const override;
+    int paneWidth() const override { return paneWidth_; }
+    int keypadHeight() const override { return keypadHeight_; }
+    void openExtendedPane() override;
+    void markKeypadFolded() override { keypadHeight_ = -keypadHeight_; }
+    int showMessage(int messageId) override;
 
     void showInputLine();
     void toggleExtendedPane();
@@ -80,10 +91,14 @@ class CalcWindow : public QDialog, private StatementSink {
     void applyNumberConventions();
     void markBaseButton(int newId, int oldId);
     void placeControls();
+    void resizeFrame(const QRect& frame);
+    void placeAtPointer();
+    void saveHistoryIfChanged();
 
     // calc_keys.cpp: the keypad buttons.
     Outcome keyCommand(const KeyDef& key);
     Outcome textKey(const KeyDef& key);
+    void showHistoryEntry(const std::string& text, bool entry);
     void peekBase(int id);
 
     // result_history_commands.cpp: answers and the result history.
@@ -125,6 +140,7 @@ class CalcWindow : public QDialog, private StatementSink {
 
     int paneWidth_ = 0;     // pixels; negative while the pane is open
     int keypadHeight_ = 0;  // pixels; negative while the keypad is folded away
+    bool initialized_ = false;
     std::optional<ButtonColours> selectedBaseLook_;
     std::optional<ButtonColours> normalBaseLook_;
 };

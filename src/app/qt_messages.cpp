@@ -1,0 +1,36 @@
+#include "app/qt_messages.h"
+
+#include <QMessageBox>
+
+#include "app/codepage.h"
+
+namespace {
+
+QString fromCp850(const std::string& text) {
+    return QString::fromStdString(cp850ToUtf8(text));
+}
+
+QMessageBox::Icon boxIcon(unsigned style) {
+    if (style & MessageError) return QMessageBox::Critical;
+    if (style & MessageWarning) return QMessageBox::Warning;
+    return QMessageBox::NoIcon;
+}
+
+int show(const MessageBoxText& message) {
+    const bool question = (message.style & 0x000F) == MessageYesNo;
+    QMessageBox box(boxIcon(message.style), fromCp850(message.title), fromCp850(message.text),
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    int reply = box.exec();
+    if (!question) return ReplyOk;
+    return reply == QMessageBox::Yes ? ReplyYes : ReplyNo;
+}
+
+}  // namespace
+
+int showMessage(unsigned style, int id, std::initializer_list<MessageArg> args) {
+    return show(composeMessage(style, id, args));
+}
+
+int showMessage(int id, std::initializer_list<MessageArg> args) {
+    return show(composeMessage(id, args));
+}

@@ -1,0 +1,92 @@
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/qt_messages.h"
+#include "ui/calc_window.h"
+
+// The window's geometry: the pane at the left, the foldable keypad, and the position
+// record that the layout records keep.
+
+namespace {
+
+int screenHeight(const QWidget& widget) {
+    QScreen* screen = widget.screen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+}  // namespace
+
+// The controls keep their distance from the right and the top edge.
+void CalcWindow::placeControls() {
+    const int top = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), top);
+    surface_->move(width() - surface_->width(), top);
+}
+
+void CalcWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeControls();
+}
+
+void CalcWindow::resizeFrame(const QRect& frame) {
+    setFixedSize(frame.size());
+    setGeometry(frame);
+}
+
+// The pane grows the window to the left; the right edge stays.
+void CalcWindow::toggleExtendedPane() {
+    QRect frame = geometry();
+    frame.setLeft(frame.left() - paneWidth_);
+    resizeFrame(frame);
+    openExtendedPane();
+}
+
+// Opens the pane, or closes it, once the window has its new width.
+void CalcWindow::openExtendedPane() {
+    for (QLineEdit* line : {inputLine_, resultLine_})
+        line->setGeometry(line->geometry().adjusted(-paneWidth_, 0, 0, 0));
+    for (const KeyDef& key : keypadKeys())
+        if (key.hiddenAtFirst) button(key.id)->setVisible(paneWidth_ > 0);
+    paneWidth_ = -paneWidth_;
+}
+
+// Folding the keypad leaves only the display; the top edge stays.
+void CalcWindow::toggleKeypad() {
+    QRect frame = geometry();
+    frame.setBottom(frame.bottom() - keypadHeight_);
+    resizeFrame(frame);
+    keypadHeight_ = -keypadHeight_;
+}
+
+// x and y are the lower left corner: the frame's left edge, and its top edge plus the
+// window's height, measured from the bottom of the screen. Reading it back gives the same
+// place whatever the window manager's frame adds.
+std::optional<WindowPosition> CalcWindow::queryPosition() const {
+    WindowPosition position;
+    position.cx = width();
+    position.cy = height();
+    position.x = pos().x();
+    position.y = screenHeight(*this) - pos().y() - height();
+    if (isVisible()) position.flags |= PositionShow;
+    if (isMinimized()) position.flags |= PositionMinimized;
+    return position;
+}
+
+void CalcWindow::setPosition(const WindowPosition& position, bool move) {
+    setFixedSize(position.cx, position.cy);
+    if (!move) return;
+    QWidget::move(position.x, screenHeight(*this) - position.y - position.cy);
+    if (position.flags & PositionMinimized) setWindowState(Qt::WindowMinimized);
+}
+
+WindowRect CalcWindow::restoreRect() const {
+    QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    return {pos().x(), screenHeight(*this) - pos().y() - normal.height(), normal.width(),
+            normal.height()};
+}
+
+int CalcWindow::showMessage(int messageId) {
+    return ::showMessage(messageId);
+}

@@ -1,0 +1,127 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "ui/popup_menu.h"
+#include "window_fixture.h"
+
+// Which items the popup menu offers per context and mode, and where the check marks go.
+class PopupMenuTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void itemsPerContext_data();
+    void itemsPerContext();
+    void precisionListsFifteenFirstAndChecksCurrent();
+    void symbolSubmenusTakeSlotIds();
+    void checksFollowTheMode();
+    void windowMenusFollowItsState();
+};
+
+namespace {
+
+QList<int> topLevelIds(const QMenu& menu) {
+    QList<int> ids;
+    for (QAction* action : menu.actions()) ids << action->data().toInt();
+    return ids;
+}
+
+QList<int> checkedIds(const QMenu& menu) {
+    QList<int> ids;
+    for (QAction* action : menu.findChildren<QAction*>())
+        if (action->isChecked()) ids << action->data().toInt();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace
+
+void PopupMenuTest::itemsPerContext_data() {
+    QTest::addColumn<int>("context");
+    QTest::addColumn<bool>("resultShown");
+    QTest::addColumn<QList<int>>("ids");
+    const QList<int> modes = {2101, 2102, 2104, 2103, 2105, 2110};
+    const QList<int> bases = {2111, 2112, 2113, 2114};
+    const QList<int> angles = {2116, 2115, 2117};
+    QTest::newRow("input line") << 1 << false
+                                << QList<int>() + bases + QList<int>{2502} + angles +
+                                       QList<int>{2504, 2200, 2300, 2505, 2401, 2402, 2403};
+    QTest::newRow("result line") << 2 << true
+                                 << QList<int>() + modes + QList<int>{2502, 2120, 2504, 2200, 2300,
+                                                                      2505, 2401, 2402, 2403};
+    QTest::newRow("elsewhere, input mode")
+        << 0 << false
+        << QList<int>() + modes + QList<int>{2501} + bases + QList<int>{2502} + angles +
+               QList<int>{2503, 2120, 2504, 2401};
+    QTest::newRow("elsewhere, result mode")
+        << 0 << true
+        << QList<int>() + modes + QList<int>{2502} + angles + QList<int>{2503, 2120, 2504, 2401};
+}
+
+void PopupMenuTest::itemsPerContext() {
+    QFETCH(int, context);
+    QFETCH(bool, resultShown);
+    QFETCH(QList<int>, ids);
+    PopupState state;
+    state.context = context;
+    state.resultShown = resultShown;
+    QCOMPARE(topLevelIds(*createPopupMenu(state)), ids);
+}
+
+void PopupMenuTest::precisionListsFifteenFirstAndChecksCurrent() {
+    PopupState state;
+    state.context = ResultLineContext;
+    state.precision = 7;
+    auto menu = createPopupMenu(state);
+    QMenu* precision = menu->findChild<QMenu*>("2120");
+    QVERIFY(precision);
+    QStringList texts;
+    for (QAction* action : precision->actions()) texts << action->text();
+    QCOMPARE(texts.first(), "15");
+    QCOMPARE(texts.last(), "1");
+    QCOMPARE(texts.size(), 15);
+    QVERIFY(checkedIds(*precision) == QList<int>{2127});
+}
+
+void PopupMenuTest::symbolSubmenusTakeSlotIds() {
+    PopupState state;
+    state.context = InputLineContext;
+    state.variableNames = QStringList{"x", "", "", "", "", "rate"};
+    state.functionNames.resize(64);
+    state.functionNames[63] = "f";
+    auto menu = createPopupMenu(state);
+    QCOMPARE(menuItemIds(*menu->findChild<QMenu*>("2200")), QList<int>({2201, 2206}));
+    QCOMPARE(menuItemIds(*menu->findChild<QMenu*>("2300")), QList<int>({2364}));
+}
+
+void PopupMenuTest::checksFollowTheMode() {
+    PopupState state;
+    state.context = ElsewhereContext;
+    state.displayMode = DisplayMode::Engineering;
+    state.parseBase = 16;
+    state.angleUnit = AngleUnit::Grads;
+    state.precision = 3;
+    QCOMPARE(checkedIds(*createPopupMenu(state)), QList<int>({2104, 2114, 2117, 2123}));
+}
+
+// The window's own state reaches the menu; an error disables the settings item.
+void PopupMenuTest::windowMenusFollowItsState() {
+    WindowFixture fixture;
+    fixture.open();
+    fixture.window->menuChoice(2102, "Scientific");
+    fixture.window->menuChoice(2115, "Degrees (deg)");
+    QCOMPARE(checkedIds(*fixture.window->popupMenu(ElsewhereContext)),
+             QList<int>({2102, 2113, 2115, 2132}));
+    fixture.type("1/0");
+    fixture.key(Qt::Key_Return);
+    QVERIFY(fixture.window->errorShown());
+    QList<QAction*> disabled;
+    for (QAction* action : fixture.window->systemMenuBar()->findChildren<QAction*>())
+        if (action->data().toInt() == 2001 && !action->isEnabled()) disabled << action;
+    QCOMPARE(disabled.size(), 1);
+    fixture.close();
+    QVERIFY(fixture.unexpectedModal.isEmpty());
+}
+
+QTEST_MAIN(PopupMenuTest)
+#include "popup_menu_test.moc"
