@@ -10,7 +10,7 @@
 
 // The window system is open when this runs (main.cpp); there is no splash and no help
 // manager yet, as with "/nosplash" and a help instance that could not be created.
-int runCalculator(int argc, char* argv[]) {
+int startShell(int argc, char* argv[]) {
     const std::string program = programPath(argc > 0 ? argv[0] : "tallypad");
     enterProgramDirectory(program);
     readCommandLine(argc, argv);
@@ -21,11 +21,21 @@ int runCalculator(int argc, char* argv[]) {
     }
     loadAnswer();
     defineBuiltins(symbolTable, lastAnswer);
+    return 0;
+}
+
+// Also after a start-up the window abandoned: the answer goes back as it was read.
+void finishShell() {
+    saveAnswer();
+    profile.close();
+}
+
+int runCalculator(int argc, char* argv[]) {
+    if (int code = startShell(argc, argv)) return code;
     {
         CalcWindow window;
         if (window.initialize()) window.exec();
     }
-    saveAnswer();
-    profile.close();
+    finishShell();
     return 0;
 }

@@ -24,6 +24,7 @@ class CalcWindowTest : public QObject {
     void errorBackspaceReturnsCaretToError_data();
     void errorBackspaceReturnsCaretToError();
     void resultHistoryWalksAndWraps();
+    void inputHistoryStepsDeletesAndRecalls();
     void deletingResults();
     void dynamicExeRepeatsLastText();
     void modifiersSurviveExeButNotTheNextKey();
@@ -218,6 +219,29 @@ void CalcWindowTest::resultHistoryWalksAndWraps() {
     // The answer follows the history: "+" and EXE continue from the result shown.
     run("+ 1 <Enter>");
     QCOMPARE(fixture->result(), "2");
+}
+
+void CalcWindowTest::inputHistoryStepsDeletesAndRecalls() {
+    run("1 <Enter> 2 <Enter> 3 <Enter> 3 <Enter> <Esc>");
+    QCOMPARE(inputHistory.count(), 3);  // the repeated text is stored once
+    QStringList seen;
+    for (int i = 0; i < 5; ++i) run("<Up>"), seen << fixture->input();
+    QCOMPARE(seen, QStringList({"3", "2", "1", "", "3"}));
+    QCOMPARE(fixture->window->inputLine()->selectedText(), "3");
+    run("<Down> <Down>");
+    QCOMPARE(fixture->input(), "1");
+    run("<Down> #1032");  // DEL on the recalled, wholly selected "2" removes it
+    QCOMPARE(fixture->input(), "3");
+    QCOMPARE(inputHistory.count(), 2);
+    // DEL with a partial selection deletes characters instead.
+    run("<Up> #1053 #1032");
+    QCOMPARE(inputHistory.count(), 2);
+    // An empty EXE stores nothing; in result mode the arrows recall the last expression.
+    run("<Esc> 4+4 <Enter> #1053");
+    QCOMPARE(fixture->input(), "4+4");
+    QCOMPARE(fixture->window->inputLine()->cursorPosition(), 3);
+    run("<Esc> <Enter>");
+    QCOMPARE(inputHistory.count(), 3);
 }
 
 void CalcWindowTest::deletingResults() {

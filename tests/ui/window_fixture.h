@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,23 +13,46 @@
 #include "functions/builtins.h"
 #include "ui/calc_window.h"
 
-// A fresh calculator window over clean process-wide objects, shown and active. A modal box
-// that a test did not ask for is closed and fails the test in cleanup() instead of hanging it.
-class WindowFixture {
+// Watches for modal message boxes: one the test expects gets its reply; any other is closed
+// and recorded, so that the test fails instead of hanging.
+class ModalGuard {
   public:
-    WindowFixture() {
+    ModalGuard() {
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (expected_ == QMessageBox::NoButton) {
+                unexpectedModal = box->windowTitle() + ": " + box->text();
+                box->close();
+                return;
+            }
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            box->button(expected_)->click();
+            expected_ = QMessageBox::NoButton;
+        });
+        watch_.start(20);
+    }
+    void expect(QMessageBox::StandardButton reply) { expected_ = reply; }
+
+    QString unexpectedModal;
+    QString seenTitle;
+    QString seenText;
+
+  private:
+    QTimer watch_;
+    QMessageBox::StandardButton expected_ = QMessageBox::NoButton;
+};
+
+// A calculator window, shown and active; by default over clean process-wide objects.
+class WindowFixture : public ModalGuard {
+  public:
+    explicit WindowFixture(bool cleanStart = true) {
+        if (!cleanStart) return;
         resetProcessObjects();
         options.standard = StandardAscii;
         setNationalDecimalSeparator(',');
         defineBuiltins(symbolTable, lastAnswer);
-        QObject::connect(&modalWatch_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != window.get()) {
-                unexpectedModal = modal->windowTitle();
-                modal->close();
-            }
-        });
-        modalWatch_.start(20);
     }
 
     void open() {
@@ -39,10 +63,7 @@ class WindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void close() {
-        window.reset();
-        modalWatch_.stop();
-    }
+    void close() { window.reset(); }
 
     QPushButton* button(int id) const { return window->button(id); }
     void click(int id) const { QTest::mouseClick(button(id), Qt::LeftButton); }
@@ -62,8 +83,4 @@ class WindowFixture {
     QString result() const { return window->resultLine()->text(); }
 
     std::unique_ptr<CalcWindow> window;
-    QString unexpectedModal;
-
-  private:
-    QTimer modalWatch_;
 };

@@ -1,0 +1,201 @@
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/qt_startup.h"
+#include "storage/profile.h"
+#include "storage/profile_records.h"
+#include "window_fixture.h"
+
+// What a run leaves in its home directory, and what the next run makes of it: the start-up
+// and shut-down of the real program around the real window, in a temporary home.
+class PersistenceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void recordsWrittenAtExitComeBack();
+    void modeIsSavedOnlyBySaveSettings();
+    void savedPositionChangesOnlyBySaveSettings();
+    void newerProfileRefusedWritesOnlyTheAnswer();
+    void unreadableProfileEndsWithCodeThree();
+
+  private:
+    void start(std::vector<const char*> arguments = {});
+    void openWindow();
+    void finish();
+    std::optional<QByteArray> record(const char* key) const;
+    QString profilePath() const { return home->filePath("tallypad.ini"); }
+    QString historyPath() const { return home->filePath("tallypad.his"); }
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<WindowFixture> fixture;
+};
+
+void PersistenceTest::init() {
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    qputenv("TALLYPAD_HOME", home->path().toLocal8Bit());
+}
+
+void PersistenceTest::cleanup() {
+    QString modal = fixture ? fixture->unexpectedModal : QString();
+    fixture.reset();
+    profile.close();
+    QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
+}
+
+void PersistenceTest::start(std::vector<const char*> arguments) {
+    resetProcessObjects();
+    arguments.insert(arguments.begin(), "tallypad");
+    QCOMPARE(startShell(int(arguments.size()), const_cast<char**>(arguments.data())), 0);
+    fixture = std::make_unique<WindowFixture>(false);
+}
+
+void PersistenceTest::openWindow() {
+    fixture->open();
+}
+
+void PersistenceTest::finish() {
+    fixture->close();
+    finishShell();
+}
+
+std::optional<QByteArray> PersistenceTest::record(const char* key) const {
+    Profile reader;
+    if (!reader.open(profilePath().toStdString())) return std::nullopt;
+    QByteArray bytes(64, '\0');
+    std::size_t size = bytes.size();
+    if (!reader.queryData(ProfileApplication, key, bytes.data(), size)) return std::nullopt;
+    bytes.resize(int(size));
+    return bytes;
+}
+
+QByteArray doubleBytes(double value) {
+    QByteArray bytes(8, '\0');
+    std::memcpy(bytes.data(), &value, 8);
+    return bytes;
+}
+
+QString fileText(const QString& path) {
+    std::ifstream in(path.toStdString());
+    std::stringstream text;
+    text << in.rdbuf();
+    return QString::fromStdString(text.str());
+}
+
+void PersistenceTest::recordsWrittenAtExitComeBack() {
+    start();
+    options.persistentInputHistory = 1;
+    options.initialWindow = AtLastPosition;
+    saveOptions();
+    openWindow();
+    fixture->type("6+36");
+    fixture->key(Qt::Key_Return);
+    fixture->key(Qt::Key_F11);
+    fixture->key(Qt::Key_F12);
+    fixture->window->move(120, 90);
+    const QRect geometry = fixture->window->geometry();
+    finish();
+
+    QCOMPARE(record("LAYOUT"), QByteArray::fromHex("03000000"));
+    QCOMPARE(record("ANSWER"), doubleBytes(42));
+    QCOMPARE(record("VERSION"), QByteArray::fromHex("08020102"));
+    QVERIFY(record("WINDOW").has_value());
+    QVERIFY(!record("MODE").has_value());
+    QCOMPARE(fileText(historyPath()), "6+36\n");
+
+    start();
+    openWindow();
+    QVERIFY(fixture->window->paneOpen());
+    QVERIFY(fixture->window->keypadFolded());
+    QCOMPARE(fixture->window->geometry(), geometry);
+    fixture->key(Qt::Key_Up);
+    QCOMPARE(fixture->input(), "6+36");
+    fixture->window->inputLine()->setText("Ans+1");
+    fixture->key(Qt::Key_Return);
+    QCOMPARE(fixture->result(), "43");
+    finish();
+}
+
+void PersistenceTest::modeIsSavedOnlyBySaveSettings() {
+    start();
+    openWindow();
+    fixture->window->menuChoice(2102, "Scientific");
+    fixture->window->menuChoice(2114, "Hexadecimal");
+    finish();
+    QVERIFY(!record("MODE").has_value());
+
+    start();
+    openWindow();
+    QCOMPARE(calcMode.displayMode, DisplayMode::Normal);
+    fixture->window->menuChoice(2115, "Degrees (deg)");
+    fixture->window->menuChoice(2114, "Hexadecimal");
+    fixture->window->command(2001);
+    finish();
+    // Degrees, precision 12, Base display, base 16, check byte.
+    QCOMPARE(record("MODE"), QByteArray::fromHex("020c051023"));
+
+    start();
+    openWindow();
+    QCOMPARE(calcMode.displayMode, DisplayMode::Base);
+    QCOMPARE(mainExpr.base(), 16);
+    QCOMPARE(fixture->window->baseButton(), 1543);
+    QCOMPARE(buttonColours(fixture->button(1543)).background, lookColours(Look::Exe).background);
+    finish();
+}
+
+void PersistenceTest::savedPositionChangesOnlyBySaveSettings() {
+    start();
+    options.initialWindow = AtSavedPosition;
+    saveOptions();
+    openWindow();
+    fixture->window->move(200, 150);
+    fixture->window->command(2001);
+    const auto saved = record("WINDOW");
+    QVERIFY(saved.has_value());
+    fixture->window->move(10, 20);
+    finish();
+    QCOMPARE(record("WINDOW"), saved);
+
+    start();
+    openWindow();
+    QCOMPARE(fixture->window->pos(), QPoint(200, 150));
+    finish();
+}
+
+void PersistenceTest::newerProfileRefusedWritesOnlyTheAnswer() {
+    {
+        Profile writer;
+        QVERIFY(writer.open(profilePath().toStdString()));
+        const QByteArray newer = QByteArray::fromHex("00000202");
+        writer.writeData(ProfileApplication, "VERSION", newer.data(), newer.size());
+    }
+    std::ofstream(historyPath().toStdString()) << "kept\n";
+    start();
+    lastAnswer = 5;  // as if read from the profile
+    fixture->expect(QMessageBox::No);
+    {
+        CalcWindow window;
+        QVERIFY(!window.initialize());
+    }
+    QCOMPARE(fixture->seenTitle, "Message");
+    QVERIFY(fixture->seenText.startsWith("The INI file is either newer"));
+    finishShell();
+    QCOMPARE(record("VERSION"), QByteArray::fromHex("00000202"));
+    QVERIFY(!record("LAYOUT").has_value());
+    QCOMPARE(record("ANSWER"), doubleBytes(5));
+    QCOMPARE(fileText(historyPath()), "kept\n");
+}
+
+void PersistenceTest::unreadableProfileEndsWithCodeThree() {
+    resetProcessObjects();
+    std::vector<const char*> arguments = {"tallypad", "/ini", "missing/dir/tallypad.ini"};
+    QCOMPARE(startShell(int(arguments.size()), const_cast<char**>(arguments.data())), 3);
+}
+
+QTEST_MAIN(PersistenceTest)
+#include "persistence_test.moc"
