@@ -4,6 +4,8 @@
 
 // Defined in one translation unit so that mainExpr is built after the table it refers to.
 SymbolTable symbolTable(256);
+VariableList variableList;
+FunctionList functionList;
 MathExpr mainExpr({}, &symbolTable, 40);
 StrList inputHistory;
 StrListIter inputCursor(inputHistory);
@@ -19,6 +21,8 @@ Profile profile;
 
 void resetProcessObjects() {
     symbolTable.clear();
+    variableList.clear();
+    functionList.clear();
     mainExpr.setText({});
     mainExpr.setBase(10);
     mainExpr.setOnStatement({});
