@@ -42,6 +42,10 @@ bool declareVariable(std::string_view declaration, std::string_view definition) 
 }
 
 bool declareFunction(std::string_view declaration, std::string_view definition) {
+    // Both texts are stored zero-terminated.
+    if (declaration.find('\0') != std::string_view::npos ||
+        definition.find('\0') != std::string_view::npos)
+        return false;
     std::string text = toInternalConvention(definition);
     auto scanned = scanSymbolName(declaration);
     if (!scanned) return false;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "symbols/symbol_messages.h"
+
+// The outcome of an import or export, for the window and the terminal calculator to show
+// (error style): the message id and the text for its "%s", if it has one.
+struct TransferOutcome {
+    int message = NoMessage;
+    std::string argument;
+
+    bool succeeded() const { return message == NoMessage; }
+};
+
+// Declares each symbol line in turn, stopping at the first that fails. On success both
+// stored records are rewritten (functions first); on failure none, though the symbols
+// declared before the failing line stay in effect for the run.
+TransferOutcome importSymbols(const std::string& fileName);
+// Writes every user variable bound to a variable, then every user function bound to a
+// function, in slot order. The file is replaced only when all of it could be written.
+TransferOutcome exportSymbols(const std::string& fileName);
