@@ -4,10 +4,10 @@
 enum SymbolMessage : int {
     NoMessage = 0,
     SymbolNotUpdated = 1,
-    VariableListExhausted = 2,
-    FunctionListExhausted = 3,
+    VariableSpaceExhausted = 2,
+    FunctionSpaceExhausted = 3,
     ImportOpenFailed = 8,
     ExportOpenFailed = 9,
-    ExportWriteFailed = 10,
-    ImportReadFailed = 11,
+    ExportAborted = 10,
+    ImportAborted = 11,
 };

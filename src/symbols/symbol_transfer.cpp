@@ -7,19 +7,20 @@
 #include "format/number_conventions.h"
 #include "symbols/declarations.h"
 #include "symbols/stored_symbols.h"
+#include "symbols/symbol_messages.h"
 #include "symbols/symbol_file.h"
 
 // Which failure to report: a full list first, each flag cleared as it is reported.
 static TransferOutcome importFailure() {
     if (variableList.full) {
         variableList.full = false;
-        return {VariableListExhausted, {}};
+        return {VariableSpaceExhausted, {}};
     }
     if (functionList.full) {
         functionList.full = false;
-        return {FunctionListExhausted, {}};
+        return {FunctionSpaceExhausted, {}};
     }
-    return {ImportReadFailed, {}};
+    return {ImportAborted, {}};
 }
 
 TransferOutcome importSymbols(const std::string& fileName) {
@@ -68,7 +69,7 @@ TransferOutcome exportSymbols(const std::string& fileName) {
         const Symbol* s = name ? symbolTable.find(*name) : nullptr;
         if (!s || s->kind != SymbolKind::Variable) continue;
         if (!file.writeSymbol(UserSymbolKind::Variable, *name, valueText(s->value)))
-            return {ExportWriteFailed, {}};
+            return {ExportAborted, {}};
     }
     for (int i = 0; i < UserSymbolSlots::SlotCount; ++i) {
         const std::string* declaration = functionList.slot(i);
@@ -77,8 +78,8 @@ TransferOutcome exportSymbols(const std::string& fileName) {
         if (!s || s->kind != SymbolKind::UserFunction) continue;
         if (!file.writeSymbol(UserSymbolKind::Function, *declaration,
                               toDisplayConvention(s->definition)))
-            return {ExportWriteFailed, {}};
+            return {ExportAborted, {}};
     }
-    if (!file.commit()) return {ExportWriteFailed, {}};
+    if (!file.commit()) return {ExportAborted, {}};
     return {};
 }

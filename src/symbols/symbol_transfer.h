@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "symbols/symbol_messages.h"
-
 // The outcome of an import or export, for the window and the terminal calculator to show
 // (error style): the message id and the text for its "%s", if it has one.
 struct TransferOutcome {
-    int message = NoMessage;
+    int message = 0;  // a message id, 0 when there is nothing to report
     std::string argument;
 
-    bool succeeded() const { return message == NoMessage; }
+    bool succeeded() const { return message == 0; }
 };
 
 // Declares each symbol line in turn, stopping at the first that fails. On success both
