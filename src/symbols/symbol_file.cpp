@@ -59,21 +59,17 @@ SymbolFile::LineRead SymbolFile::nextLine(std::string& line) {
 }
 
 std::optional<SymbolLine> SymbolFile::readSymbol() {
-    if (!open_ || direction_ != Direction::Read) return std::nullopt;
+    if (!open_ || direction_ != Direction::Read || ended_) return std::nullopt;
     std::string line;
     for (;;) {
-        switch (nextLine(line)) {
-            case LineRead::End:
-                return std::nullopt;
-            case LineRead::TooLong:
-                badLine_ = true;
-                return std::nullopt;
-            case LineRead::Line:
-                break;
+        LineRead read = nextLine(line);
+        if (read != LineRead::Line) {
+            badLine_ = read == LineRead::TooLong;
+            ended_ = true;
+            return std::nullopt;
         }
-        bool ended = false;
-        auto symbol = parseSymbolLine(line, ended);
-        if (ended) return std::nullopt;
+        auto symbol = parseSymbolLine(line, ended_);
+        if (ended_) return std::nullopt;
         if (symbol) return symbol;
     }
 }

@@ -52,6 +52,7 @@ class SymbolFile {
     Direction direction_;
     bool open_ = false;
     bool badLine_ = false;
+    bool ended_ = false;  // nothing more is read once the end was met
     bool firstLine_ = true;
     std::ifstream in_;
     std::string out_;
