@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "app/codepage.h"
 #include "app/process.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"
 #include "symbols/declarations.h"
 #include "symbols/stored_symbols.h"
-#include "symbols/symbol_messages.h"
 #include "symbols/symbol_file.h"
+#include "symbols/symbol_messages.h"
 
 // Which failure to report: a full list first, each flag cleared as it is reported.
 static TransferOutcome importFailure() {
@@ -23,9 +24,9 @@ static TransferOutcome importFailure() {
     return {ImportAborted, {}};
 }
 
-TransferOutcome importSymbols(const std::string& fileName) {
+TransferOutcome declareSymbolFile(const std::string& fileName) {
     SymbolFile file(fileName, SymbolFile::Direction::Read);
-    if (!file.isOpen()) return {ImportOpenFailed, fileName};
+    if (!file.isOpen()) return {ImportOpenFailed, externalToCp850(fileName)};
     bool declared = false;
     while (auto symbol = file.readSymbol()) {
         declared = symbol->kind == UserSymbolKind::Function
@@ -34,9 +35,16 @@ TransferOutcome importSymbols(const std::string& fileName) {
         if (!declared) break;
     }
     if (!declared || file.badLine()) return importFailure();
-    storeUserSymbols(UserSymbolKind::Function);
-    storeUserSymbols(UserSymbolKind::Variable);
     return {};
+}
+
+TransferOutcome importSymbols(const std::string& fileName) {
+    TransferOutcome outcome = declareSymbolFile(fileName);
+    if (outcome.succeeded()) {
+        storeUserSymbols(UserSymbolKind::Function);
+        storeUserSymbols(UserSymbolKind::Variable);
+    }
+    return outcome;
 }
 
 // The mode a value is exported in: the current one, unless reading the text back would
@@ -63,7 +71,7 @@ static std::string valueText(double value) {
 
 TransferOutcome exportSymbols(const std::string& fileName) {
     SymbolFile file(fileName, SymbolFile::Direction::Write);
-    if (!file.isOpen()) return {ExportOpenFailed, fileName};
+    if (!file.isOpen()) return {ExportOpenFailed, externalToCp850(fileName)};
     for (int i = 0; i < UserSymbolSlots::SlotCount; ++i) {
         const std::string* name = variableList.slot(i);
         const Symbol* s = name ? symbolTable.find(*name) : nullptr;
