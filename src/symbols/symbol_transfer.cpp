@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "app/codepage.h"
+#include "app/messages.h"
 #include "app/process.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"
 #include "symbols/declarations.h"
 #include "symbols/stored_symbols.h"
 #include "symbols/symbol_file.h"
-#include "symbols/symbol_messages.h"
 
 // Which failure to report: a full list first, each flag cleared as it is reported.
 static TransferOutcome importFailure() {
