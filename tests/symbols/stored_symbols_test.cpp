@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "app/process.h"
@@ -135,6 +136,23 @@ TEST_F(StoredSymbols, ARepeatedNameKeepsOneSlotWithTheLaterEntry) {
                           XIsTwoAndAHalf + "z\0\0\0\0\0\0\0\0\0"s + "x\0\0\0\0\0\0\0\xF0\x3F"s);
     EXPECT_EQ(variableList.count(), 2);
     EXPECT_EQ(symbolTable.find("x")->value, 1);
+}
+
+TEST_F(StoredSymbols, RandomBytesLoadWithoutHarm) {
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+        std::string record(static_cast<std::size_t>(random() % 300), '\0');
+        // Mostly small values, so that zero bytes and name characters both occur.
+        for (char& c : record) c = static_cast<char>(byte(random) % 4 == 0 ? 0 : byte(random));
+        for (UserSymbolKind kind : {UserSymbolKind::Variable, UserSymbolKind::Function}) {
+            takeUserSymbolsRecord(kind, record);
+            std::string again = userSymbolsRecord(kind);
+            EXPECT_LE(again.size(), record.size()) << "nothing beyond the data, round " << round;
+        }
+        EXPECT_LE(variableList.count(), 64);
+        resetProcessObjects();
+    }
 }
 
 // Through the profile, whose file lives in a temporary directory.
