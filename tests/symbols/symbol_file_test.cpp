@@ -274,6 +274,25 @@ TEST_F(SymbolFiles, ExportThenImportGivesTheSameSymbolsBack) {
     EXPECT_EQ(definition("h"), "2#");
 }
 
+TEST_F(SymbolFiles, ExportedValuesReadBackInEveryDisplayMode) {
+    const DisplayMode modes[] = {DisplayMode::Normal,      DisplayMode::Scientific,
+                                 DisplayMode::Engineering, DisplayMode::FixedPoint,
+                                 DisplayMode::Sexagesimal, DisplayMode::Base};
+    std::string path = dir_.file("modes.txt");
+    for (DisplayMode mode : modes) {
+        resetProcessObjects();
+        calcMode.displayMode = mode;
+        calcMode.base = 2;
+        ASSERT_TRUE(declareVariable("a", "1234,5"));
+        ASSERT_TRUE(declareVariable("b", "-0,25"));
+        ASSERT_TRUE(exportSymbols(path).succeeded());
+        symbolTable.clear();
+        ASSERT_TRUE(importSymbols(path).succeeded()) << read(path);
+        EXPECT_EQ(symbolTable.find("a")->value, 1234.5) << read(path);
+        EXPECT_EQ(symbolTable.find("b")->value, -0.25) << read(path);
+    }
+}
+
 TEST_F(SymbolFiles, AFailedExportLeavesTheFileAsItWas) {
     std::string path = write("keep.txt", "old= 1\n");
     ASSERT_TRUE(declareVariable("a", "1"));
