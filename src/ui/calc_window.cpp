@@ -14,10 +14,14 @@
 
 #include "app/national_separator.h"
 #include "app/process.h"
+#include "app/qt_messages.h"
 #include "engine/syntax_flags.h"
 #include "format/number_conventions.h"
+#include "functions/math_error.h"
 #include "storage/input_history.h"
 #include "storage/profile_records.h"
+#include "symbols/stored_symbols.h"
+#include "symbols/symbol_transfer.h"
 #include "ui/cp850_text.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
@@ -139,6 +143,7 @@ bool CalcWindow::initialize() {
     keyboardFilter_ = new KeyboardFilter(*this);
     qApp->installEventFilter(keyboardFilter_);
     if (showIcon) setWindowIcon(programIcon());
+    if (!loadSymbols()) return false;
     loadInputHistory();
     moveInputCursorPastNewest();
     historyTimer_ = new QTimer(this);
@@ -147,6 +152,21 @@ bool CalcWindow::initialize() {
     startingUp = false;
     initialized_ = true;
     inputLine_->setFocus();
+    return true;
+}
+
+// The stored symbols, then the "/import" file. A floating-point exception on the way (a
+// damaged profile can cause one) asks whether to go on with what was loaded.
+bool CalcWindow::loadSymbols() {
+    try {
+        loadUserSymbols();
+        if (!importFileName.empty()) {
+            TransferOutcome outcome = importSymbols(importFileName);
+            if (!outcome.succeeded()) ::showMessage(outcome.message, {outcome.argument});
+        }
+    } catch (const FloatingPointException& e) {
+        return ::showMessage(FloatingPointQuestion, {unsigned(e.code), iniFileName}) == ReplyYes;
+    }
     return true;
 }
 
@@ -329,6 +349,14 @@ std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
     state.parseBase = mainExpr.base();
     state.angleUnit = calcMode.angleUnit;
     state.precision = calcMode.precision;
+    for (int slot = 0; slot < UserSymbolSlots::SlotCount; ++slot) {
+        const std::string* variable = variableList.slot(slot);
+        const std::string* function = functionList.slot(slot);
+        state.variableNames << (variable ? fromCp850(variable->substr(0, 39)) : QString());
+        state.functionNames << (function
+                                    ? fromCp850(FunctionList::leadingName(*function).substr(0, 39))
+                                    : QString());
+    }
     return createPopupMenu(state);
 }
 

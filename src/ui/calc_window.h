@@ -93,6 +93,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void placeControls();
     void resizeFrame(const QRect& frame);
     void placeAtPointer();
+    bool loadSymbols();
     void saveHistoryIfChanged();
 
     // calc_keys.cpp: the keypad buttons.

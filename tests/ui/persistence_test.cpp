@@ -1,3 +1,4 @@
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "app/qt_startup.h"
 #include "storage/profile.h"
 #include "storage/profile_records.h"
+#include "ui/popup_menu.h"
 #include "window_fixture.h"
 
 // What a run leaves in its home directory, and what the next run makes of it: the start-up
@@ -21,6 +23,8 @@ class PersistenceTest : public QObject {
     void modeIsSavedOnlyBySaveSettings();
     void savedPositionChangesOnlyBySaveSettings();
     void newerProfileRefusedWritesOnlyTheAnswer();
+    void importedSymbolsAreStoredAndOffered();
+    void missingImportFileIsReported();
     void unreadableProfileEndsWithCodeThree();
 
   private:
@@ -189,6 +193,38 @@ void PersistenceTest::newerProfileRefusedWritesOnlyTheAnswer() {
     QVERIFY(!record("LAYOUT").has_value());
     QCOMPARE(record("ANSWER"), doubleBytes(5));
     QCOMPARE(fileText(historyPath()), "kept\n");
+}
+
+// "/import" at start-up declares the file's symbols and stores them; the next run loads them
+// from the profile alone, and the popup menu offers their names.
+void PersistenceTest::importedSymbolsAreStoredAndOffered() {
+    const QString file = home->filePath("symbols.txt");
+    std::ofstream(file.toStdString()) << "rate= 3\nsq(x)= x*x\n";
+    start({"/import", qPrintable(file)});
+    openWindow();
+    finish();
+
+    start();
+    openWindow();
+    fixture->type("sq(rate)");
+    fixture->key(Qt::Key_Return);
+    QCOMPARE(fixture->result(), "9");
+    auto menu = fixture->window->popupMenu(ResultLineContext);
+    QCOMPARE(menuItemIds(*menu->findChild<QMenu*>("2200")), QList<int>({2201}));
+    QCOMPARE(menu->findChild<QMenu*>("2300")->actions().value(0)->text(), "sq");
+    // A function name goes in front of the answer, ready for its argument.
+    fixture->window->menuChoice(2301, "sq");
+    QCOMPARE(fixture->input(), "sq Ans");
+    finish();
+}
+
+void PersistenceTest::missingImportFileIsReported() {
+    start({"/import", "no-such-file.txt"});
+    fixture->expect(QMessageBox::Ok);
+    openWindow();
+    QCOMPARE(fixture->seenTitle, "Error Message");
+    QCOMPARE(fixture->seenText, "Symbol file 'no-such-file.txt' could not be opened for import.");
+    finish();
 }
 
 void PersistenceTest::unreadableProfileEndsWithCodeThree() {
