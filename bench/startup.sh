@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the calculator window against a bare Qt 6 window, side by side in one run under
-# Xvfb: milliseconds from exec to the first mapped window, and peak resident memory.
+# Xvfb: milliseconds from exec to the first mapped window, and peak resident memory. A
+# second baseline shows one line of text, which makes Qt load the fonts before mapping.
 #   bench/startup.sh [RUNS] [TALLYPAD]     (defaults: 20 runs, build/tallypad)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,7 @@ runs=$runs
 # Alternate the two, so that both see the same machine load.
 for _ in \$(seq "\$runs"); do
     echo "bare \$(TALLYPAD_HOME=$work/home $work/map_timer $work/bare_window)"
+    echo "label \$(TALLYPAD_HOME=$work/home $work/map_timer $work/bare_window label)"
     echo "tallypad \$(TALLYPAD_HOME=$work/home $work/map_timer $tallypad /nosplash)"
 done
 INNER
@@ -31,10 +33,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" "$work/run.sh" 2>/dev/null > "$work/resul
 median() { grep "^$1 " "$work/results" | cut -d' ' -f2 | sort -n |
            awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 peak() { grep "^$1 " "$work/results" | cut -d' ' -f3 | sort -n | tail -1; }
-bare_ms=$(median bare) app_ms=$(median tallypad)
-bare_kib=$(peak bare) app_kib=$(peak tallypad)
-awk -v bm="$bare_ms" -v am="$app_ms" -v bk="$bare_kib" -v ak="$app_kib" -v n="$runs" 'BEGIN {
-    printf "bare Qt 6 window  %6.1f ms to map (median of %d), peak RSS %5.1f MiB\n", bm, n, bk / 1024
-    printf "tallypad /nosplash %5.1f ms to map (median of %d), peak RSS %5.1f MiB\n", am, n, ak / 1024
-    printf "ratios: time %.2f, memory %.2f\n", am / bm, ak / bk
-}'
+for p in bare label tallypad; do
+    echo "$p $(median $p) $(peak $p)"
+done | awk -v n="$runs" '
+    { ms[$1] = $2; kib[$1] = $3 }
+    END {
+        printf "median of %d runs           ms  peak MiB\n", n
+        printf "bare Qt 6 window         %6.1f %9.1f\n", ms["bare"], kib["bare"] / 1024
+        printf "Qt 6 window with a label %6.1f %9.1f\n", ms["label"], kib["label"] / 1024
+        printf "tallypad /nosplash       %6.1f %9.1f\n", ms["tallypad"], kib["tallypad"] / 1024
+        printf "tallypad / bare:  time %.2f, memory %.2f\n", ms["tallypad"] / ms["bare"], kib["tallypad"] / kib["bare"]
+        printf "tallypad / label: time %.2f, memory %.2f\n", ms["tallypad"] / ms["label"], kib["tallypad"] / kib["label"]
+    }'

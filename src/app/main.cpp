@@ -11,6 +11,9 @@ int main(int argc, char* argv[]) {
         alarmBeep(1);
         return 1;
     }
+    // The menu bar stands for the window's system menu; it belongs in the window, not in a
+    // desktop-wide menu bar (whose look-up also costs start-up time).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     // QApplication adopts the user's locale; the formatters and the engine's number reading
     // must keep the C conventions for numbers.
