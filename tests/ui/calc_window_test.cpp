@@ -33,6 +33,8 @@ class CalcWindowTest : public QObject {
     void conventionsSetCaptionsAndKeyboardSigns();
     void copyResultToClipboard();
     void paneAndKeypadToggleKeepEdges();
+    void longValueIsShownWhole();
+    void maximizeIsRefused();
 
   private:
     void run(const QString& steps);
@@ -342,6 +344,22 @@ void CalcWindowTest::paneAndKeypadToggleKeepEdges() {
     QVERIFY(window.geometry().height() < start.height() / 3);
     fixture->key(Qt::Key_F12);
     QCOMPARE(window.geometry(), start);
+}
+
+// 32 binary digits of a negative number exceed the line's nominal 31 characters.
+void CalcWindowTest::longValueIsShownWhole() {
+    run("m2111 -1 <Enter>");
+    QCOMPARE(fixture->result(), fromCp850(resultText(-1)));
+    QVERIFY(fixture->result().size() > 31);
+}
+
+void CalcWindowTest::maximizeIsRefused() {
+    fixture->window->showMaximized();
+    QVERIFY(!(fixture->window->windowState() & Qt::WindowMaximized));
+    fixture->window->showMinimized();
+    QVERIFY(!fixture->window->inputLine()->isVisible());
+    fixture->window->showNormal();
+    QVERIFY(fixture->window->inputLine()->isVisible());
 }
 
 QTEST_MAIN(CalcWindowTest)
