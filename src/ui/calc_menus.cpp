@@ -1,9 +1,14 @@
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "app/process.h"
 #include "engine/syntax_flags.h"
 #include "ui/calc_window.h"
+#include "ui/cp850_text.h"
 #include "ui/line_editing.h"
+#include "ui/popup_menu.h"
 
 namespace {
 
@@ -99,4 +104,45 @@ CalcWindow::Outcome CalcWindow::symbolCommand(int id) {
     }
     symbolInserted_ = true;
     return Outcome::Settle;
+}
+
+std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
+    PopupState state;
+    state.context = context;
+    state.resultShown = resultShown_;
+    state.displayMode = calcMode.displayMode;
+    state.parseBase = mainExpr.base();
+    state.angleUnit = calcMode.angleUnit;
+    state.precision = calcMode.precision;
+    for (int slot = 0; slot < UserSymbolSlots::SlotCount; ++slot) {
+        const std::string* variable = variableList.slot(slot);
+        const std::string* function = functionList.slot(slot);
+        state.variableNames << (variable ? fromCp850(variable->substr(0, 39)) : QString());
+        state.functionNames << (function
+                                    ? fromCp850(FunctionList::leadingName(*function).substr(0, 39))
+                                    : QString());
+    }
+    return createPopupMenu(state);
+}
+
+void CalcWindow::openPopupMenu(QPoint globalPos, int context) {
+    if (errorShown_) {
+        QApplication::beep();
+        return;
+    }
+    popupContext_ = context;
+    std::unique_ptr<QMenu> menu = popupMenu(popupContext_);
+    popupOpen_ = true;
+    QAction* chosen = menu->exec(globalPos);
+    popupOpen_ = false;
+    popupContext_ = 0;
+    if (chosen && !chosen->menu()) menuChoice(chosen->data().toInt(), chosen->text());
+}
+
+void CalcWindow::contextMenuEvent(QContextMenuEvent* event) {
+    QWidget* under = childAt(event->pos());
+    int context = under == inputLine_    ? InputLineContext
+                  : under == resultLine_ ? ResultLineContext
+                                         : popupContext_;
+    openPopupMenu(event->globalPos(), context);
 }

@@ -33,8 +33,6 @@
 namespace {
 
 constexpr int InputLimit = 1023;
-constexpr int ErrorTextLimit = 31;
-constexpr int SaveSettingsId = 2001;
 
 bool isIconButton(const KeyDef& key) {
     return key.icon != 0;
@@ -195,142 +193,6 @@ void CalcWindow::applyNumberConventions() {
     buttons_.value(DivideKey)->setText(fromCp850(displaySigns.divide));
 }
 
-QLineEdit* CalcWindow::visibleLine() const {
-    return resultShown_ ? resultLine_ : inputLine_;
-}
-
-// System-menu and dialog commands come first and leave the window's state alone; while an
-// error shows only AC and Backspace act.
-void CalcWindow::command(int id) {
-    if (id == SaveSettingsId) {
-        saveMode();
-        saveLayout(*this);
-        return;
-    }
-    if (errorShown_ && id != AcKey && id != BackspaceKey) {
-        popupChoice_ = false;
-        return;
-    }
-    switch (dispatch(id)) {
-        case Outcome::Nothing:
-            return;
-        case Outcome::Settle:
-            settleAfterCommand();
-            break;
-        case Outcome::NoSettle:
-            break;
-    }
-    finishCommand();
-}
-
-void CalcWindow::menuChoice(int id, const QString& itemText) {
-    popupChoice_ = true;
-    menuItemText_ = itemText.left(40);
-    command(id);
-}
-
-CalcWindow::Outcome CalcWindow::dispatch(int id) {
-    if (const KeyDef* key = findKey(id)) return keyCommand(*key);
-    if ((id >= 2101 && id <= 2135) || (id >= 2401 && id <= 2403)) return menuCommand(id);
-    if ((id >= 2201 && id <= 2264) || (id >= 2301 && id <= 2364)) return symbolCommand(id);
-    return Outcome::Nothing;
-}
-
-// Keypad keys leave result mode; menu commands that change how the answer looks redraw it.
-void CalcWindow::settleAfterCommand() {
-    if (resultShown_) {
-        if (answerPending_ || (popupChoice_ && !symbolInserted_)) {
-            if (noMoreResults_)
-                answerPending_ = false;
-            else
-                redisplayAnswer();
-        } else {
-            showInputLine();
-        }
-    }
-    symbolInserted_ = false;
-    if (inverseOn_) setInverse(false);
-    if (hyperbolicOn_) setHyperbolic(false);
-}
-
-void CalcWindow::finishCommand() {
-    if (peekButton_) {
-        swapButtonColours(button(peekButton_));
-        peekButton_ = 0;
-    }
-    popupChoice_ = false;
-}
-
-void CalcWindow::setInverse(bool on) {
-    inverseOn_ = on;
-    button(InverseKey)->setChecked(on);
-}
-
-void CalcWindow::setHyperbolic(bool on) {
-    hyperbolicOn_ = on;
-    button(HyperbolicKey)->setChecked(on);
-}
-
-// EXE: in result mode it repeats the last text only with "Dynamic EXE button".
-void CalcWindow::evaluateInput() {
-    std::string text;
-    if (!resultShown_) {
-        text = toCp850(inputLine_->text());
-        addInput(text);
-    } else if (options.dynamicExe) {
-        text = mainExpr.text();
-    } else {
-        return;
-    }
-    EvaluationOutcome outcome = evaluateInputText(text, *this);
-    switch (outcome.end) {
-        case EvaluationEnd::MathError:
-        case EvaluationEnd::FloatingPoint:
-        case EvaluationEnd::Unexpected:
-            showErrorText(fromCp850(outcome.errorText));
-            break;
-        case EvaluationEnd::Completed:
-        case EvaluationEnd::EngineError:
-            break;
-    }
-}
-
-// Only a math error with a very long function name can exceed the line's 31 characters.
-void CalcWindow::showErrorText(const QString& text) {
-    enterErrorState();
-    showErrorColours(resultLine_);
-    resultLine_->setText(text.left(ErrorTextLimit));
-    showResultLine();
-}
-
-void CalcWindow::enterErrorState() {
-    errorShown_ = true;
-    for (QAction* action : menuBar_->findChildren<QAction*>())
-        if (action->data().toInt() == SaveSettingsId) action->setEnabled(false);
-}
-
-void CalcWindow::leaveErrorState() {
-    errorShown_ = false;
-    for (QAction* action : menuBar_->findChildren<QAction*>())
-        if (action->data().toInt() == SaveSettingsId) action->setEnabled(true);
-}
-
-// The line to show takes the focus before the other hides: a hidden focus widget would pass
-// the focus on as if by Tab, which selects the whole text.
-void CalcWindow::showInputLine() {
-    inputLine_->setVisible(!minimized_);
-    inputLine_->setFocus();
-    resultLine_->hide();
-    resultShown_ = false;
-}
-
-void CalcWindow::showResultLine() {
-    resultLine_->setVisible(!minimized_);
-    if (inputLine_->hasFocus()) resultLine_->setFocus();
-    inputLine_->hide();
-    resultShown_ = true;
-}
-
 void CalcWindow::markBaseButton(int newId, int oldId) {
     if (!selectedBaseLook_) {
         selectedBaseLook_ = buttonColours(button(ExeKey));
@@ -339,47 +201,6 @@ void CalcWindow::markBaseButton(int newId, int oldId) {
     if (newId == oldId) return;
     if (oldId) setButtonColours(button(oldId), *normalBaseLook_);
     if (newId) setButtonColours(button(newId), *selectedBaseLook_);
-}
-
-std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
-    PopupState state;
-    state.context = context;
-    state.resultShown = resultShown_;
-    state.displayMode = calcMode.displayMode;
-    state.parseBase = mainExpr.base();
-    state.angleUnit = calcMode.angleUnit;
-    state.precision = calcMode.precision;
-    for (int slot = 0; slot < UserSymbolSlots::SlotCount; ++slot) {
-        const std::string* variable = variableList.slot(slot);
-        const std::string* function = functionList.slot(slot);
-        state.variableNames << (variable ? fromCp850(variable->substr(0, 39)) : QString());
-        state.functionNames << (function
-                                    ? fromCp850(FunctionList::leadingName(*function).substr(0, 39))
-                                    : QString());
-    }
-    return createPopupMenu(state);
-}
-
-void CalcWindow::openPopupMenu(QPoint globalPos, int context) {
-    if (errorShown_) {
-        QApplication::beep();
-        return;
-    }
-    popupContext_ = context;
-    std::unique_ptr<QMenu> menu = popupMenu(popupContext_);
-    popupOpen_ = true;
-    QAction* chosen = menu->exec(globalPos);
-    popupOpen_ = false;
-    popupContext_ = 0;
-    if (chosen && !chosen->menu()) menuChoice(chosen->data().toInt(), chosen->text());
-}
-
-void CalcWindow::contextMenuEvent(QContextMenuEvent* event) {
-    QWidget* under = childAt(event->pos());
-    int context = under == inputLine_    ? InputLineContext
-                  : under == resultLine_ ? ResultLineContext
-                                         : popupContext_;
-    openPopupMenu(event->globalPos(), context);
 }
 
 void CalcWindow::keyPressEvent(QKeyEvent* event) {

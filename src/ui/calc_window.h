@@ -17,6 +17,9 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 
+// "~Save settings", the system-menu command that writes the mode and the layout.
+inline constexpr int SaveSettingsId = 2001;
+
 // The calculator window: the keypad dialog with its input and result lines. Buttons,
 // mapped keys and menu choices all arrive as command ids at command().
 class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
