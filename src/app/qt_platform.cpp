@@ -1,5 +1,6 @@
 #include "app/qt_platform.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QThread>
 #include <cstdio>
@@ -7,6 +8,13 @@
 #include <string_view>
 
 namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) exitForMissingDisplay();
+    if (previousHandler) previousHandler(type, context, message);
+}
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
@@ -22,6 +30,21 @@ bool displayAvailable() {
         std::string_view(platform).substr(0, 7) != "wayland")
         return true;
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+void exitForMissingDisplay() {
+    // The one tone goes to the terminal: the application object, if any, has no platform.
+    std::fputs("tallypad: no display to open; tallypad-cli runs without one\n\a", stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+DisplayFailureGuard::DisplayFailureGuard() {
+    previousHandler = qInstallMessageHandler(onQtMessage);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    qInstallMessageHandler(previousHandler);
 }
 
 // The host cannot choose the pitch; the count and the rhythm (100 ms tone, 50 ms pause)
