@@ -1,3 +1,4 @@
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -16,6 +17,7 @@ class PopupMenuTest : public QObject {
     void symbolSubmenusTakeSlotIds();
     void checksFollowTheMode();
     void windowMenusFollowItsState();
+    void rightClickOnResultLineOffersModesInPlace();
 };
 
 namespace {
@@ -119,6 +121,35 @@ void PopupMenuTest::windowMenusFollowItsState() {
     for (QAction* action : fixture.window->systemMenuBar()->findChildren<QAction*>())
         if (action->data().toInt() == 2001 && !action->isEnabled()) disabled << action;
     QCOMPARE(disabled.size(), 1);
+    fixture.close();
+    QVERIFY(fixture.unexpectedModal.isEmpty());
+}
+
+// The real opening: a context-menu request over the result line, answered by choosing
+// "Scientific" from the menu that pops up.
+void PopupMenuTest::rightClickOnResultLineOffersModesInPlace() {
+    WindowFixture fixture;
+    fixture.open();
+    fixture.type("1234");
+    fixture.key(Qt::Key_Return);
+    QList<int> offered;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        offered = topLevelIds(*menu);
+        for (QAction* action : menu->actions())
+            if (action->data().toInt() == 2102) menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QLineEdit* line = fixture.window->resultLine();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, line->rect().center(),
+                              line->mapToGlobal(line->rect().center()));
+    QApplication::sendEvent(line, &request);
+    QVERIFY(offered.contains(2102));
+    QVERIFY(!offered.contains(2111));
+    QVERIFY(fixture.window->resultShown());
+    QCOMPARE(calcMode.displayMode, DisplayMode::Scientific);
+    QVERIFY(fixture.result().contains('E'));
     fixture.close();
     QVERIFY(fixture.unexpectedModal.isEmpty());
 }
