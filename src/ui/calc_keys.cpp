@@ -156,10 +156,11 @@ void CalcWindow::peekBase(int id) {
         swapButtonColours(button(peekButton_));
         peekButton_ = 0;
     }
-    if (resultShown_)
-        redisplayAnswer();
-    else
+    // "<No More Results>" has no value to show in another base; the marker stays.
+    if (!resultShown_)
         command(ExeKey);
+    else if (!noMoreResults_)
+        redisplayAnswer();
     if (id != baseButton_) {
         peekButton_ = id;
         swapButtonColours(button(id));

@@ -256,8 +256,10 @@ void CalcWindowTest::deletingResults() {
     run("<Del>");
     QCOMPARE(fixture->result(), "<No More Results>");
     QCOMPARE(resultHistory.count(), 0);
-    // The marker stays when the display mode changes.
+    // The marker stays when the display mode changes, and under a one-off base view.
     run("m2102");
+    QCOMPARE(fixture->result(), "<No More Results>");
+    run("#1543");
     QCOMPARE(fixture->result(), "<No More Results>");
 }
 
