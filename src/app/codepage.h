@@ -5,8 +5,13 @@
 
 // The one codec between the program's code page 850 bytes and the host's UTF-8.
 
+// What stands for a character that code page 850 lacks: visible, and never part of a
+// number, a name or an operator.
+inline constexpr char MissingCharacter = '?';
+
 std::string cp850ToUtf8(std::string_view cp850);
-// A character that code page 850 lacks becomes a byte that the tokenizer rejects.
+// A character that code page 850 lacks, and a byte that starts no valid UTF-8 sequence,
+// becomes MissingCharacter, which the tokenizer rejects as a bad token.
 std::string utf8ToCp850(std::string_view utf8);
 // External text (a file line, a terminal argument): UTF-8 when valid, else taken as code page 850.
 std::string externalToCp850(std::string_view bytes);

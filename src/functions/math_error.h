@@ -39,4 +39,17 @@ inline constexpr const char* UnexpectedExceptionText = "Unexpected exception";
 [[noreturn]] void reportMathError(const MathErrorRecord& record);
 [[noreturn]] void reportMathError(int kind, const char* name, double argument);
 
+// The original platform's codes of the floating-point signal.
+inline constexpr int FpeDivideByZero = 0x83;
+inline constexpr int FpeOverflow = 0x84;
+inline constexpr int FpeUnderflow = 0x85;
+inline constexpr int FpeIntegerOverflow = 0x8D;
+
+// The message shown for a code, or nullptr for a code without one.
+const char* floatingPointMessage(int code);
+
+// Masks the floating-point traps and installs the SIGFPE handler. The handler never throws:
+// a delivered signal is kept until takePendingFloatingPointException, which throws it as a
+// FloatingPointException (and does nothing when none is pending).
 void installMathHandlers();
+void takePendingFloatingPointException();

@@ -1,0 +1,152 @@
+#include "format/formatters.h"
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr const char* TooBig = "Too big for notation";
+
+// snprintf into the 40-byte buffer. The texts always carry '.' as decimal point, whatever
+// LC_NUMERIC says: the display separator is put in later, by the number conventions.
+[[gnu::format(printf, 1, 2)]] std::string print(const char* format, ...) {
+    char buffer[FormatBufferSize];
+    va_list args;
+    va_start(args, format);
+    int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0) return {};
+    std::string text(buffer, std::min<std::size_t>(length, sizeof buffer - 1));
+
+    const char* point = std::localeconv()->decimal_point;
+    if (point && *point && std::strcmp(point, ".") != 0) {
+        std::size_t pointLength = std::strlen(point);
+        for (std::size_t at = text.find(point); at != std::string::npos;
+             at = text.find(point, at + 1))
+            text.replace(at, pointLength, ".");
+    }
+    return text;
+}
+
+// A damaged profile record may carry any precision.
+int precisionOf(const CalcMode& mode) {
+    return std::clamp(mode.precision, 1, 17);
+}
+
+// Infinities and NaN read the same in every mode, and never reach an integer conversion.
+std::optional<std::string> nonFiniteText(double x) {
+    if (std::isfinite(x)) return std::nullopt;
+    return std::isnan(x) ? "nan" : x < 0 ? "-inf" : "inf";
+}
+
+std::string binary(std::uint32_t u) {
+    static constexpr std::array<const char*, 8> bits = {"000", "001", "010", "011",
+                                                        "100", "101", "110", "111"};
+    std::string text;
+    for (char digit : print("%o", u)) text += bits[digit - '0'];
+    std::size_t first = std::min(text.find('1'), text.size() - 1);
+    return text.substr(first);
+}
+
+}  // namespace
+
+std::string formatNormal(double x, const CalcMode& mode) {
+    if (auto text = nonFiniteText(x)) return *text;
+    return print("%.*G", precisionOf(mode), x);
+}
+
+std::string formatScientific(double x, const CalcMode& mode) {
+    if (auto text = nonFiniteText(x)) return *text;
+    return print("%#.*E", precisionOf(mode) - 1, x);
+}
+
+// The mantissa's digits come from one correctly rounded conversion of x and the point is
+// moved in the text: scaling x by 1000 step by step loses the last digits at high
+// precisions, and rounding could then carry the mantissa up to 1000.
+std::string formatEngineering(double x, const CalcMode& mode) {
+    if (auto text = nonFiniteText(x)) return *text;
+    int precision = std::max(precisionOf(mode), 3);
+    std::string digits = print("%.*E", precision - 1, std::fabs(x));  // d.dddE+xx
+    std::size_t exponentAt = digits.find('E');
+    int exponent = std::atoi(digits.c_str() + exponentAt + 1);
+    digits = digits.substr(0, 1) + digits.substr(2, exponentAt - 2);  // precision digits
+
+    int e = x == 0 ? 0 : exponent - ((exponent % 3) + 3) % 3;  // rounded down to a multiple of 3
+    std::size_t integerDigits = static_cast<std::size_t>(exponent - e) + 1;
+    std::string mantissa = (std::signbit(x) ? "-" : "") + digits.substr(0, integerDigits);
+    std::string fraction = digits.substr(integerDigits);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    if (!fraction.empty()) mantissa += "." + fraction;
+    return print("%sE%+04d", mantissa.c_str(), e);
+}
+
+std::string formatFixed(double x, const CalcMode& mode) {
+    if (auto text = nonFiniteText(x)) return *text;
+    if (std::fabs(x) >= 1E16) return TooBig;
+    return print("%.*f", precisionOf(mode) - 1, x);
+}
+
+std::string formatSexagesimal(double x, const CalcMode&) {
+    if (auto text = nonFiniteText(x)) return *text;
+    double sign = x < 0 ? -1 : 1;
+    double degrees = std::trunc(x);
+    double minutesAndFraction = (x - degrees) * 60;
+    double minutes = std::trunc(minutesAndFraction);
+    double seconds = (minutesAndFraction - minutes) * 60;
+    if (std::fabs(seconds) <= 1E-6) {
+        seconds = 0;
+    } else if (std::fabs(seconds) >= 60 - 1E-5) {
+        seconds = 0;
+        minutes += sign;
+        if (std::fabs(minutes) >= 60) {
+            minutes = 0;
+            degrees += sign;
+        }
+    }
+    if (std::fabs(degrees) > 2147483647) return TooBig;
+
+    std::string text = print("%s%d:%02d:", x < 0 && degrees == 0 ? "-" : "",
+                             static_cast<int>(degrees), static_cast<int>(std::fabs(minutes)));
+    std::string secondsText = print("%.*G", 7, std::fabs(seconds));
+    // Seconds always show two integer digits, judged on the rounded text: 9.9999994 prints as
+    // "9.999999" and still needs its zero.
+    if (secondsText.size() < 2 || secondsText[1] < '0' || secondsText[1] > '9') text += '0';
+    return text + secondsText;
+}
+
+std::string formatBase(double x, const CalcMode& mode) {
+    if (auto text = nonFiniteText(x)) return *text;
+    if (std::fabs(x) > 4294967295.0) return TooBig;
+    // Negative values show as their 32-bit two's complement.
+    auto u = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::trunc(x)));
+    switch (mode.base) {
+        case 2:
+            return binary(u);
+        case 8:
+            return print("%o", u);
+        case 10:
+            return print("%u", u);
+        case 16:
+            return print("%X", u);
+        default:
+            return "Undefined";
+    }
+}
+
+std::string formatValue(double x, const CalcMode& mode) {
+    using Formatter = std::string (*)(double, const CalcMode&);
+    static constexpr std::array<Formatter, 6> formatters = {
+        formatNormal, formatScientific,  formatEngineering,
+        formatFixed,  formatSexagesimal, formatBase,
+    };
+    auto index = static_cast<std::size_t>(mode.displayMode);
+    return (index < formatters.size() ? formatters[index] : formatNormal)(x, mode);
+}
