@@ -16,8 +16,17 @@ enum TokenKind : unsigned char { Name = 0, Number = 1, End = 2, Newline = 10 };
 // Evaluates one input text: statements separated by ';', computed while parsed.
 // Text is code page 850 bytes.
 class MathExpr {
-public:
+  public:
     using StatementCallback = std::function<void(double)>;
+
+    // The name buffer is a fixed array of this many bytes; larger sizes are clamped to it.
+    static constexpr int NameCapacity = 64;
+    // Nesting one evaluation may hold open, bodies of user functions included: each unary
+    // level (a sign, a parenthesis, an argument) counts 1 and each user-function call 4 more.
+    // Deeper input ends in NestingTooDeep instead of exhausting the stack.
+    static constexpr int MaxNestingDepth = 1000;
+    // User-function calls one evaluation may make, so that calls fanning out end soon.
+    static constexpr long MaxUserCalls = 100000;
 
     // Without a table there is no name buffer; nameBufferSize bounds a name's length + 1.
     MathExpr(std::string_view text, SymbolTable* symbols, int nameBufferSize,
@@ -37,7 +46,10 @@ public:
 
     void setOnStatement(StatementCallback onStatement);
     int base() const { return base_; }
-    void setBase(int base) { base_ = base; }
+    // 2, 8, 10 or 16; any other base is ignored.
+    void setBase(int base) {
+        if (base == 2 || base == 8 || base == 10 || base == 16) base_ = base;
+    }
 
     int errorCode() const { return errorCode_; }
     // Offset into text(): where the scan stopped for tokenizer errors, else the token start.
@@ -46,11 +58,66 @@ public:
     int scanPos() const { return scanPos_; }
     int tokenStart() const { return tokenStart_; }
 
-private:
-    // The engine's own state and grammar levels; see math_expr.cpp and tokenizer.cpp.
+  private:
+    // Shared along a chain of evaluators: the top-level one and the bodies it runs.
+    struct Budget {
+        int depth = 0;
+        long calls = 0;
+    };
+    class NestingScope;
+    class ArgumentList;
+
+    // Tokenizer (tokenizer.cpp).
+    int nextToken();
+    void scanNumber();
+    void scanName();
+    int readChar();
+    void unreadChar();
+    void numberError(int position, int code);
+    std::string_view name() const { return {nameBuffer_, static_cast<std::size_t>(nameLength_)}; }
+
+    // Errors (error_codes.cpp).
+    void raiseError(int code);
+
+    // Grammar levels (math_expr.cpp), loosest first.
+    double expression();
+    double orLevel();
+    double xorLevel();
+    double andLevel();
+    double sumLevel();
+    double productLevel();
+    double unaryLevel();
+    double powerLevel();
+    double postfixLevel();
+    double primary();
+    double reference();
+    double named();
+    double assignment();
+    void operatorCheck();
+
+    // Calls (function_call.cpp).
+    const Symbol* oneArgumentFunction() const;
+    double callWithParens(const Symbol& function);
+    double callWithoutParens(const Symbol& function);
+    bool readArguments(int count, ArgumentList& values);
+    double runBody(MathExpr& body, const double* arguments, int count);
+
     std::string text_;
     int scanPos_ = 0;
     int tokenStart_ = 0;
     int base_ = 10;
+    int argCount_ = 0;
+    const double* argValues_ = nullptr;
+    std::vector<double> ownedArguments_;
+    double argSlot_ = 0;
+    unsigned char token_ = End;
+    double numberValue_ = 0;
+    SymbolTable* symbols_;
+    int nameBufferSize_;
+    int nameLength_ = 0;
+    StatementCallback onStatement_;
     int errorCode_ = 0;
+    Budget ownBudget_;
+    Budget* budget_ = &ownBudget_;
+    char nameBuffer_[NameCapacity];
 };

@@ -1,0 +1,315 @@
+#include "engine/math_expr.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <new>
+
+#include "engine/nesting_scope.h"
+#include "functions/builtins.h"
+#include "symbols/symbol_table.h"
+
+namespace {
+
+// Operands of the bit operators; out of range (and NaN) gives the lowest integer.
+int toInt32(double x) {
+    if (!(x > -2147483649.0 && x < 2147483648.0)) return INT_MIN;
+    return static_cast<int>(x);
+}
+
+// A summand this much smaller than the other vanishes in the sum.
+constexpr double InsignificantRatio = 0x1p-52;
+
+}  // namespace
+
+MathExpr::MathExpr(std::string_view text, SymbolTable* symbols, int nameBufferSize,
+                   StatementCallback onStatement)
+    : text_(text),
+      symbols_(symbols),
+      nameBufferSize_(symbols && nameBufferSize > 0 ? std::min(nameBufferSize, NameCapacity) : 0),
+      onStatement_(std::move(onStatement)) {
+    nameBuffer_[0] = '\0';
+}
+
+void MathExpr::setText(std::string_view text) {
+    text_.assign(text);
+    scanPos_ = 0;
+    tokenStart_ = 0;
+}
+
+void MathExpr::setOnStatement(StatementCallback onStatement) {
+    onStatement_ = std::move(onStatement);
+}
+
+void MathExpr::bindArguments(std::vector<double> values) {
+    ownedArguments_ = std::move(values);
+    argValues_ = ownedArguments_.data();
+    argCount_ = static_cast<int>(ownedArguments_.size());
+}
+
+void MathExpr::bindArgument(double value) {
+    argSlot_ = value;
+    argValues_ = &argSlot_;
+    argCount_ = 1;
+}
+
+// input := expression { ';' expression } [newline ...]
+double MathExpr::evaluate() {
+    scanPos_ = 0;
+    tokenStart_ = 0;
+    errorCode_ = 0;
+    token_ = End;  // neither a number nor ')': a leading '(' is no multiplication
+    budget_->depth = 0;
+    budget_->calls = 0;
+    double value;
+    do {
+        value = expression();
+        if (token_ != End && token_ != Newline && token_ != ';') raiseError(BadExpression);
+        if (onStatement_) onStatement_(value);
+    } while (token_ == ';');
+    return value;
+}
+
+// expression := or, starting with the token after the current one
+double MathExpr::expression() {
+    nextToken();
+    return orLevel();
+}
+
+// or := xor { '|' xor }
+double MathExpr::orLevel() {
+    double left = xorLevel();
+    while (token_ == '|') {
+        nextToken();
+        const double right = xorLevel();
+        left = toInt32(left) | toInt32(right);
+    }
+    return left;
+}
+
+// xor := and { '@' and }
+double MathExpr::xorLevel() {
+    double left = andLevel();
+    while (token_ == '@') {
+        nextToken();
+        const double right = andLevel();
+        left = toInt32(left) ^ toInt32(right);
+    }
+    return left;
+}
+
+// and := sum { '&' sum }
+double MathExpr::andLevel() {
+    double left = sumLevel();
+    while (token_ == '&') {
+        nextToken();
+        const double right = sumLevel();
+        left = toInt32(left) & toInt32(right);
+    }
+    return left;
+}
+
+// sum := product { ('+' | '-') product }
+double MathExpr::sumLevel() {
+    double left = productLevel();
+    while (token_ == '+' || token_ == '-') {
+        const bool minus = token_ == '-';
+        nextToken();
+        const double right = productLevel();
+        if (left != 0 && right != 0) {
+            const double a = std::fabs(left);
+            const double b = std::fabs(right);
+            if ((a < b ? a / b : b / a) < InsignificantRatio) {
+                raiseError(InsignificantOperation);
+                continue;
+            }
+        }
+        left = minus ? left - right : left + right;
+    }
+    return left;
+}
+
+// product := unary { ('*' | '/' | '%') unary }
+double MathExpr::productLevel() {
+    double left = unaryLevel();
+    while (token_ == '*' || token_ == '/' || token_ == '%') {
+        const unsigned char op = token_;
+        nextToken();
+        const double right = unaryLevel();
+        if (op == '*') {
+            left *= right;
+        } else if (right == 0) {
+            raiseError(op == '/' ? DivideByZero : BadOperation);
+        } else if (op == '/') {
+            left /= right;
+        } else {
+            left -= std::trunc(left / right) * right;
+        }
+    }
+    return left;
+}
+
+// unary := ('+' | '-' | '~') unary | function-of-one-argument unary | power
+// The one back-step of the parser: a function name followed by '(' is read again as a
+// primary, so that 'sin(30)(2)' and 'sin(30)^2' bind like any other call.
+double MathExpr::unaryLevel() {
+    NestingScope level(*budget_, 1);
+    if (level.tooDeep()) {
+        raiseError(NestingTooDeep);
+        return 1;
+    }
+    switch (token_) {
+        case '+':
+            nextToken();
+            return unaryLevel();
+        case '-':
+            nextToken();
+            return -unaryLevel();
+        case '~':
+            nextToken();
+            return ~toInt32(unaryLevel());
+        case Name:
+            if (const Symbol* function = oneArgumentFunction()) {
+                nextToken();
+                if (token_ != '(') return callWithoutParens(*function);
+                scanPos_ = tokenStart_;
+                token_ = Name;
+            }
+            return powerLevel();
+        default:
+            return powerLevel();
+    }
+}
+
+// power := postfix { '^' postfix }
+double MathExpr::powerLevel() {
+    double left = postfixLevel();
+    while (token_ == '^') {
+        nextToken();
+        const double right = postfixLevel();
+        if (errorCode_ == 0) left = power(left, right);
+    }
+    return left;
+}
+
+// postfix := primary { '²' | '³' | '!' }
+double MathExpr::postfixLevel() {
+    double value = primary();
+    while (token_ == 0xFD || token_ == 0xFC || token_ == '!') {
+        const unsigned char op = token_;
+        nextToken();
+        if (errorCode_ != 0) break;
+        if (op == 0xFD)
+            value = value * value;
+        else if (op == 0xFC)
+            value = value * value * value;
+        else
+            value = factorial(value);
+    }
+    return value;
+}
+
+// primary := number | '#' [digits] | '(' expression ')' | name ['=' expression] | call
+double MathExpr::primary() {
+    switch (token_) {
+        case Number: {
+            const double value = numberValue_;
+            operatorCheck();
+            return value;
+        }
+        case '#':
+            return reference();
+        case '(': {
+            const double value = expression();
+            if (token_ == ')')
+                nextToken();
+            else
+                raiseError(ParenExpected);
+            return value;
+        }
+        case Name:
+            return named();
+        default:
+            raiseError(PrimaryExpected);
+            return 1;
+    }
+}
+
+// reference := '#' [digits]   (the digits follow the '#' directly)
+double MathExpr::reference() {
+    const int size = static_cast<int>(text_.size());
+    long long index = 0;
+    while (scanPos_ < size && text_[scanPos_] >= '0' && text_[scanPos_] <= '9') {
+        if (index <= INT_MAX) index = index * 10 + (text_[scanPos_] - '0');
+        ++scanPos_;
+    }
+    if (index >= argCount_) {
+        raiseError(UnboundArgument);
+        return 1;
+    }
+    const double value = argValues_[index];
+    operatorCheck();
+    return value;
+}
+
+// named := variable | assignment | function '(' arguments ')' | function-without-arguments
+double MathExpr::named() {
+    if (!symbols_) {
+        raiseError(NoSymbolTable);
+        return 1;
+    }
+    const Symbol* symbol = symbols_->find(name());
+    nextToken();
+    if (token_ == '=') return assignment();
+    if (!symbol) {
+        raiseError(UndefinedSymbol);
+        return 1;
+    }
+    switch (symbol->kind) {
+        case SymbolKind::Variable: {
+            const double value = symbol->value;
+            if (token_ == Name || token_ == Number || token_ == '(') raiseError(OperatorExpected);
+            return value;
+        }
+        case SymbolKind::Builtin:
+        case SymbolKind::UserFunction:
+            if (token_ == '(') {
+                const double value = callWithParens(*symbol);
+                if (token_ == ')')
+                    nextToken();
+                else if (errorCode_ == 0)
+                    raiseError(ParenExpected);
+                return value;
+            }
+            if (symbol->kind == SymbolKind::Builtin && symbol->argumentCount == 0)
+                return symbol->function(nullptr);
+            raiseError(BadExpression);
+            return 1;
+        default:
+            raiseError(BadSymbolKind);
+            return 1;
+    }
+}
+
+// assignment := name '=' expression
+// A failed right side leaves the name as it was.
+double MathExpr::assignment() {
+    char target[NameCapacity];
+    const int length = nameLength_;
+    std::copy(nameBuffer_, nameBuffer_ + length, target);
+    const double value = expression();
+    if (errorCode_ != 0) return value;
+    try {
+        if (!symbols_->defineVariable({target, static_cast<std::size_t>(length)}, value))
+            raiseError(AllocationFailure);
+    } catch (const std::bad_alloc&) {
+        raiseError(AllocationFailure);
+    }
+    return value;
+}
+
+// A number, variable or reference must be followed by an operator, not by another operand.
+void MathExpr::operatorCheck() {
+    nextToken();
+    if (token_ == Name || token_ == Number || token_ == '(') raiseError(OperatorExpected);
+}

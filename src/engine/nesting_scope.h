@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math_expr.h"
+
+// Holds one nesting level open for as long as a grammar level or a call runs, also when a
+// math error unwinds it. The depth is shared by a top-level evaluator and every body it runs,
+// so recursion through user functions counts against the same bound as parentheses do.
+class MathExpr::NestingScope {
+  public:
+    NestingScope(Budget& budget, int weight) : budget_(budget), weight_(weight) {
+        budget_.depth += weight_;
+    }
+    NestingScope(const NestingScope&) = delete;
+    NestingScope& operator=(const NestingScope&) = delete;
+    ~NestingScope() { budget_.depth -= weight_; }
+
+    bool tooDeep() const { return budget_.depth > MaxNestingDepth; }
+
+  private:
+    Budget& budget_;
+    int weight_;
+};
