@@ -2,6 +2,10 @@
 
 #include "engine/syntax_flags.h"
 
+namespace {
+constexpr const char* DefaultIniFileName = "tallypad.ini";
+}
+
 // Defined in one translation unit so that mainExpr is built after the table it refers to.
 SymbolTable symbolTable(256);
 MathExpr mainExpr({}, &symbolTable, 40);
@@ -16,6 +20,16 @@ double lastAnswer = 0;
 std::uint32_t randState = 1;
 const char* pendingErrorName = nullptr;
 Profile profile;
+bool inputHistoryModified = false;
+bool inputHistoryLoaded = false;
+
+bool startingUp = true;
+bool showIcon = true;
+bool showSplash = true;
+bool noAnimation = false;
+std::string iniFileName = DefaultIniFileName;
+std::string importFileName;
+String homeDirectory;
 
 void resetProcessObjects() {
     symbolTable.clear();
@@ -33,4 +47,13 @@ void resetProcessObjects() {
     randState = 1;
     pendingErrorName = nullptr;
     profile.close();
+    inputHistoryModified = false;
+    inputHistoryLoaded = false;
+    startingUp = true;
+    showIcon = true;
+    showSplash = true;
+    noAnimation = false;
+    iniFileName = DefaultIniFileName;
+    importFileName.clear();
+    homeDirectory.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/math_expr.h"
 #include "format/calc_mode.h"
@@ -25,5 +26,19 @@ extern double lastAnswer;
 extern std::uint32_t randState;        // state of "rand", starts at 1
 extern const char* pendingErrorName;   // name a logarithm reports its errors under
 extern Profile profile;                // the user's profile, open from start-up to shut-down
+
+// The input history's own modified flag: the list never clears its flag, a successful save
+// of the history file clears this one.
+extern bool inputHistoryModified;
+extern bool inputHistoryLoaded;  // the history file has been read in this run
+
+// Start-up settings, changed only by the command line and by start-up itself.
+extern bool startingUp;             // until the calculator window has finished creating
+extern bool showIcon;               // "/noicon" clears it
+extern bool showSplash;             // "/nosplash" clears it
+extern bool noAnimation;            // "/noanim": button animation stays off for the run
+extern std::string iniFileName;     // the profile's name in the home directory
+extern std::string importFileName;  // a symbol file to import at start-up; empty for none
+extern String homeDirectory;        // empty until start-up resolves it
 
 void resetProcessObjects();

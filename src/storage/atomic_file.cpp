@@ -1,5 +1,159 @@
 #include "storage/atomic_file.h"
 
-// Placeholder bodies: the real writer is being written on the storage branch.
-bool writeFileAtomically(const std::string&, std::string_view) { return false; }
-void removeStaleTemporaries(const std::string&) {}
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A writer's temporary file older than this is stale even when its process id is in use
+// again by someone else.
+constexpr auto StaleAge = std::chrono::hours(1);
+
+std::string directoryOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Replacing a link by a regular file would cut it off from what it points to.
+std::string resolveLink(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path target = fs::weakly_canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // close() reports write-back errors that a destructor would swallow.
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Removes the temporary file unless the rename has taken it over.
+class TemporaryName {
+  public:
+    explicit TemporaryName(std::string name) : name_(std::move(name)) {}
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+    ~TemporaryName() {
+        if (!committed_) ::unlink(name_.c_str());
+    }
+    const std::string& name() const { return name_; }
+    void commit() { committed_ = true; }
+
+  private:
+    std::string name_;
+    bool committed_ = false;
+};
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A new file gets the mode open() would give it; a replaced one keeps its own.
+mode_t modeFor(const std::string& target) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void syncDirectory(const std::string& dir) {
+    FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The new contents are already in place; a directory that cannot be synced only
+    // weakens durability, so it does not turn the write into a failure.
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+bool processIsRunning(pid_t pid) {
+    if (pid <= 0 || pid == ::getpid()) return false;  // we are not inside a write now
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+std::string temporaryPrefix(const std::string& path) {
+    std::string target = resolveLink(path);
+    return directoryOf(target) + "/." + baseNameOf(target) + ".tmp.";
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view contents) {
+    const std::string target = resolveLink(path);
+    std::string pattern = temporaryPrefix(target) + std::to_string(::getpid()) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+
+    FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    TemporaryName temporary(name.data());
+
+    if (::fchmod(fd.get(), modeFor(target)) != 0) return false;
+    if (!writeAll(fd.get(), contents)) return false;
+    if (::fsync(fd.get()) != 0) return false;
+    if (!fd.close()) return false;
+    if (::rename(temporary.name().c_str(), target.c_str()) != 0) return false;
+    temporary.commit();
+    syncDirectory(directoryOf(target));
+    return true;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    const std::string prefix = temporaryPrefix(path);
+    const std::string namePrefix = baseNameOf(prefix);
+    std::error_code ec;
+    fs::directory_iterator it(directoryOf(prefix), ec);
+    if (ec) return;
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : it) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(namePrefix)) continue;
+        std::string_view rest = std::string_view(name).substr(namePrefix.size());
+        pid_t pid = 0;
+        const char* last = rest.data() + rest.size();
+        auto [end, err] = std::from_chars(rest.data(), last, pid);
+        bool named = err == std::errc() && end != rest.data() && end != last && *end == '.';
+        std::error_code timeError;
+        auto written = entry.last_write_time(timeError);
+        bool old = !timeError && now - written > StaleAge;
+        if (!named || old || !processIsRunning(pid)) fs::remove(entry.path(), timeError);
+    }
+}

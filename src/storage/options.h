@@ -13,6 +13,8 @@ struct Options {
     std::uint32_t numLockSensitivity = 0;
     std::uint32_t buttonAnimation = 0;
     std::uint32_t persistentInputHistory = 0;
+
+    bool operator==(const Options&) const = default;
 };
 
 enum StandardId : std::uint16_t { StandardIso = 1411, StandardPm = 1412, StandardAscii = 1413 };

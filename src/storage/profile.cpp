@@ -1,19 +1,147 @@
 #include "storage/profile.h"
 
-// Placeholder bodies: the store itself is being written on the storage branch.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "storage/atomic_file.h"
+
+namespace {
+
+enum class FileState { Read, Missing, Unreadable };
+
+// Only a regular file is a profile: "/ini /dev/zero" must not read forever.
+FileState readRegularFile(const std::string& path, std::string& contents) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    FileState state = FileState::Read;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) state = FileState::Unreadable;
+    contents.clear();
+    char chunk[65536];
+    while (state == FileState::Read) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            state = FileState::Unreadable;
+        else
+            contents.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return state;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string directoryOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The profile itself is replaced by every write, so the lock lives in a file of its own
+// that is never removed (removing it would let two writers lock different files).
+std::string lockPathOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    return directoryOf(path) + "/." + base + ".lock";
+}
+
+class WriteLock {
+  public:
+    explicit WriteLock(const std::string& profilePath)
+        : fd_(::open(lockPathOf(profilePath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+        }
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    ~WriteLock() {
+        if (fd_ >= 0) ::close(fd_);  // releases the lock
+    }
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
 bool Profile::open(const std::string& path) {
+    close();
+    std::string contents;
+    FileState state = readRegularFile(path, contents);
+    if (state == FileState::Unreadable) return false;
+    if (state == FileState::Missing && !isDirectory(directoryOf(path))) return false;
+    removeStaleTemporaries(path);
     path_ = path;
+    records_ = parseProfileText(contents);
+    open_ = true;
+    return true;
+}
+
+void Profile::close() {
     open_ = false;
-    return false;
+    records_.clear();
 }
-void Profile::close() { open_ = false; }
-bool Profile::isOpen() const { return open_; }
-bool Profile::queryData(std::string_view, std::string_view, void*, std::size_t&) const {
-    return false;
+
+bool Profile::isOpen() const {
+    return open_;
 }
-std::optional<std::size_t> Profile::querySize(std::string_view, std::string_view) const {
-    return std::nullopt;
+
+const std::string* Profile::find(std::string_view application, std::string_view key) const {
+    if (!open_) return nullptr;
+    auto it = records_.find(ProfileKey{application, key});
+    return it == records_.end() ? nullptr : &it->second;
 }
-bool Profile::writeData(std::string_view, std::string_view, const void*, std::size_t) {
-    return false;
+
+bool Profile::queryData(std::string_view application, std::string_view key, void* buffer,
+                        std::size_t& size) const {
+    const std::string* bytes = find(application, key);
+    if (!bytes) return false;
+    size = std::min(size, bytes->size());
+    if (size > 0) std::memcpy(buffer, bytes->data(), size);
+    return true;
+}
+
+std::optional<std::size_t> Profile::querySize(std::string_view application,
+                                              std::string_view key) const {
+    const std::string* bytes = find(application, key);
+    if (!bytes) return std::nullopt;
+    return bytes->size();
+}
+
+bool Profile::writeData(std::string_view application, std::string_view key, const void* data,
+                        std::size_t size) {
+    if (!open_ || application.empty() || key.empty()) return false;
+    WriteLock lock(path_);
+    if (!lock.held()) return false;
+    // What another instance wrote since we last looked must survive this write.
+    std::string contents;
+    FileState state = readRegularFile(path_, contents);
+    if (state == FileState::Unreadable) return false;
+    ProfileRecords records = parseProfileText(contents);
+    std::string& bytes = records[ProfileKey{application, key}];
+    if (size > 0)
+        bytes.assign(static_cast<const char*>(data), size);
+    else
+        bytes.clear();
+    if (!writeFileAtomically(path_, formatProfileText(records))) return false;
+    records_ = std::move(records);
+    return true;
 }

@@ -5,35 +5,42 @@
 #include <string>
 #include <string_view>
 
+#include "storage/profile_format.h"
+
 // The keyed store of byte records (application, key) -> bytes, in one text file.
 // Every write re-reads the file under a lock, replaces one record and renames a
 // temporary file over it, so a crash or a second instance loses nothing.
+// Reads come from the records as last read or written, so start-up reads the file once.
 class Profile {
-public:
+  public:
     Profile() = default;
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
     ~Profile() { close(); }
 
-    // True when the file exists or its directory could hold it (a first run starts empty).
+    // True when the file is a readable regular file, or is missing from an existing
+    // directory (a first run starts empty; a read-only directory only makes writes fail).
     bool open(const std::string& path);
     void close();
     bool isOpen() const;
+    const std::string& path() const { return path_; }
 
     // True when the record exists: copies at most size bytes and sets size to the bytes
     // copied. When false the buffer is left untouched, so callers pre-fill defaults.
     bool queryData(std::string_view application, std::string_view key, void* buffer,
                    std::size_t& size) const;
-    std::optional<std::size_t> querySize(std::string_view application,
-                                         std::string_view key) const;
+    std::optional<std::size_t> querySize(std::string_view application, std::string_view key) const;
     // Creates or replaces the record with exactly these bytes; false when it could not be
     // written (callers that do not care ignore it).
     bool writeData(std::string_view application, std::string_view key, const void* data,
                    std::size_t size);
 
-private:
+  private:
+    const std::string* find(std::string_view application, std::string_view key) const;
+
     std::string path_;
     bool open_ = false;
+    ProfileRecords records_;
 };
 
 inline constexpr std::string_view ProfileApplication = "TALLYPAD";

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Looks up an environment variable; nullptr when it is not set.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// "TALLYPAD_HOME" when it names an existing path; else "HOME" + "/.tallypad" when that
+// exists, else "HOME" when it exists (both only for a non-empty "HOME"); else the
+// program's directory.
+std::string findHomeDirectory(const EnvironmentLookup& environment, const std::string& programPath);
+// Resolves homeDirectory (app/process.h) from the process environment.
+void resolveHomeDirectory(const std::string& programPath);
+
+// The program file itself, also when it was started through PATH; else argv0.
+std::string programPath(const char* argv0);
+// The path up to its last '/'; "." when it has none.
+std::string programDirectory(const std::string& programPath);
+// Makes the program's directory current, so that relative names on the command line are
+// found beside the program. False when it could not (start-up goes on).
+bool enterProgramDirectory(const std::string& programPath);
+
+// homeDirectory + "/" + iniFileName; an absolute iniFileName is taken as it is.
+std::string profilePath();
+// Resolves homeDirectory and opens the process-wide profile at profilePath(); false when
+// it cannot be opened (start-up ends with exit code 3).
+bool openUserProfile(const std::string& programPath);

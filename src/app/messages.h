@@ -1,0 +1,79 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// The program's message table: every text a message box shows, with the style its caller
+// uses. The window shows them in message boxes, the terminal calculator on standard error.
+
+enum MessageStyle : unsigned {
+    MessageOk = 0x0000,
+    MessageYesNo = 0x0004,
+    MessageWarning = 0x0020,
+    MessageError = 0x0040,  // error icon; its boxes are titled "Error Message"
+    MessageMoveable = 0x4000,
+};
+
+enum MessageReply : int { ReplyOk = 1, ReplyYes = 6, ReplyNo = 7 };
+
+enum MessageId : int {
+    SymbolNotUpdated = 1,
+    VariableSpaceExhausted = 2,
+    FunctionSpaceExhausted = 3,
+    ErrorTitle = 4,
+    MessageTitle = 5,
+    ProfileVersionQuestion = 7,
+    ImportOpenFailed = 8,
+    ExportOpenFailed = 9,
+    ExportAborted = 10,
+    ImportAborted = 11,
+    FloatingPointQuestion = 13,
+};
+
+struct Message {
+    int id;
+    std::string_view text;  // "%s" takes a text argument, "%X" a number
+    unsigned style;         // as its callers raise it
+};
+
+inline constexpr Message MessageTable[] = {
+    {SymbolNotUpdated, "The symbol could not be updated. Check that the declaration is valid.",
+     MessageError},
+    {VariableSpaceExhausted, "Variable list space exhausted.", MessageError},
+    {FunctionSpaceExhausted, "Function list space exhausted.", MessageError},
+    {ErrorTitle, "Error Message", MessageOk},
+    {MessageTitle, "Message", MessageOk},
+    {ProfileVersionQuestion,
+     "The INI file is either newer or much older than the current program version. "
+     "Proceed anyway?",
+     MessageYesNo | MessageWarning},
+    {ImportOpenFailed, "Symbol file '%s' could not be opened for import.", MessageError},
+    {ExportOpenFailed, "Symbol file '%s' could not be opened for export.", MessageError},
+    {ExportAborted, "Symbol could not be exported/written to file. Export aborted.", MessageError},
+    {ImportAborted, "Symbol could not be imported/read from file. Import aborted.", MessageError},
+    {FloatingPointQuestion,
+     "Floating point exception (%X). This may sometimes be caused by a corrupt INI file. In "
+     "order to correct the problem you may have to delete the file %s and restart the "
+     "calculator. You can choose to ignore the exception at your own risk. Ignore?",
+     MessageYesNo},
+};
+
+// Nullptr for an id the table does not hold.
+const Message* findMessage(int id);
+
+// What a message box shows: title, text and style (always moveable).
+struct MessageBoxText {
+    std::string title;
+    std::string text;
+    unsigned style;
+};
+
+using MessageArg = std::variant<std::string_view, unsigned>;
+
+// The text is the table's, with each "%s" and "%X" replaced by the next argument of its
+// kind; an argument never acts as a format. Texts are cut as the message buffers would.
+MessageBoxText composeMessage(unsigned style, int id, std::initializer_list<MessageArg> args = {});
+// With the style the table gives the message.
+MessageBoxText composeMessage(int id, std::initializer_list<MessageArg> args = {});

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The input history (inputHistory and inputCursor, app/process.h): the texts the user
+// evaluated, newest at the tail, and the history file that keeps them between runs.
+// The cursor designates the entry shown in the input line, or none: past the newest.
+// Changes made here set inputHistoryModified, which a successful save clears; the timer
+// saves only while it is set.
+
+// homeDirectory + "/tallypad.his".
+std::string inputHistoryPath();
+
+// EXE: appends text unless it is empty or repeats the newest entry; the cursor ends on
+// the newest entry (past it for an empty text).
+void addInput(const std::string& text);
+
+enum class HistoryStep { Older, Newer };
+
+// What the input line shows after a step or a deletion: an entry's text wholly selected,
+// or the empty text.
+struct HistoryView {
+    std::string text;
+    bool entry = false;
+
+    bool operator==(const HistoryView&) const = default;
+};
+
+// Up (Older) and Down (Newer). Past either end the cursor designates none; from none an
+// empty input line wraps to the newest (Up) or the oldest (Down) entry.
+HistoryView stepInputHistory(HistoryStep step, bool inputLineEmpty);
+// DEL: removes the current entry when the whole input line is selected and shows its newer
+// neighbour (else the older one). Empty when the Delete key belongs to the input line.
+std::optional<HistoryView> deleteInputHistoryEntry(bool wholeTextSelected);
+// AC, and start-up after loading.
+void moveInputCursorPastNewest();
+
+// Each does nothing while "Persistent input history" is off. Loading adds the file's
+// lines as entries older than those in memory. Saving writes the 499 newest entries,
+// newest first, and only once the file has been loaded in this run, so that an abandoned
+// start-up never replaces a history it did not read. True when the file was written.
+void loadInputHistory();
+bool saveInputHistory();
+// Failures, a missing file among them, are ignored.
+void deleteInputHistoryFile();

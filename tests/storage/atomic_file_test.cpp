@@ -1,0 +1,142 @@
+#include "storage/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int countTemporaries(const std::string& dir) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp.") != std::string::npos) ++n;
+    return n;
+}
+
+// Runs body in a child process and returns its exit code.
+template <class Body>
+int inChild(Body body) {
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(AtomicFile, CreatesAndReplacesWithoutLeavingTemporaries) {
+    TempDir dir;
+    std::string path = dir.file("data.txt");
+    ASSERT_TRUE(writeFileAtomically(path, "first"));
+    EXPECT_EQ(readFile(path), "first");
+    ASSERT_TRUE(writeFileAtomically(path, std::string("second\0with nul", 15)));
+    EXPECT_EQ(readFile(path), std::string("second\0with nul", 15));
+    ASSERT_TRUE(writeFileAtomically(path, ""));
+    EXPECT_EQ(readFile(path), "");
+    EXPECT_EQ(countTemporaries(dir.path()), 0);
+}
+
+TEST(AtomicFile, KeepsTheModeOfTheReplacedFileAndFollowsALink) {
+    TempDir dir;
+    std::string target = dir.file("real.txt");
+    std::string link = dir.file("link.txt");
+    writeFile(target, "old");
+    ::chmod(target.c_str(), 0640);
+    fs::create_symlink(target, link);
+
+    ASSERT_TRUE(writeFileAtomically(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFile(target), "new");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicFile, FailsWhereNoFileCanBeWritten) {
+    TempDir dir;
+    writeFile(dir.file("plain"), "x");
+    EXPECT_FALSE(writeFileAtomically(dir.file("missing/data.txt"), "x"));
+    EXPECT_FALSE(writeFileAtomically(dir.file("plain/data.txt"), "x"));
+    fs::create_directory(dir.file("adir"));
+    EXPECT_FALSE(writeFileAtomically(dir.file("adir"), "x"));  // rename cannot replace it
+    EXPECT_TRUE(fs::is_directory(dir.file("adir")));
+    EXPECT_EQ(countTemporaries(dir.path()), 0);
+}
+
+// A write that fails halfway (here: the file size limit, which binds root too) leaves the
+// old file whole and no temporary behind.
+TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+    TempDir dir;
+    std::string path = dir.file("data.txt");
+    writeFile(path, "old contents");
+    int result = inChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return writeFileAtomically(path, std::string(100000, 'n')) ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(path), "old contents");
+    EXPECT_EQ(countTemporaries(dir.path()), 0);
+}
+
+// Killed at any moment, a writer leaves the old or the new file, never a torn one.
+TEST(AtomicFile, AKillDuringWritesLeavesAWholeFile) {
+    TempDir dir;
+    std::string path = dir.file("data.txt");
+    const std::string a(200000, 'a');
+    const std::string b(200000, 'b');
+    ASSERT_TRUE(writeFileAtomically(path, a));
+    for (int round = 0; round < 5; ++round) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 0;; ++i) writeFileAtomically(path, i % 2 ? a : b);
+        }
+        ::usleep(20000 + round * 7000);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        std::string contents = readFile(path);
+        EXPECT_TRUE(contents == a || contents == b) << "round " << round;
+    }
+    removeStaleTemporaries(path);
+    EXPECT_EQ(countTemporaries(dir.path()), 0);
+}
+
+TEST(AtomicFile, RemovesOnlyTheTemporariesOfWritersThatAreGone) {
+    TempDir dir;
+    std::string path = dir.file("data.txt");
+    std::string prefix = temporaryPrefix(path);
+    // A process id that has just exited stands for a crashed writer.
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    pid_t sleeper = ::fork();
+    if (sleeper == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    std::string crashed = prefix + std::to_string(child) + ".abcdef";
+    std::string running = prefix + std::to_string(sleeper) + ".abcdef";
+    std::string ownOld = prefix + std::to_string(::getpid()) + ".abcdef";
+    std::string other = dir.file("other.txt.tmp.1.abcdef");
+    for (const auto& name : {crashed, running, ownOld, other}) writeFile(name, "partial");
+
+    removeStaleTemporaries(path);
+    ::kill(sleeper, SIGKILL);
+    ::waitpid(sleeper, nullptr, 0);
+
+    EXPECT_FALSE(fs::exists(crashed));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_FALSE(fs::exists(ownOld));  // this process is in no write while it cleans up
+    EXPECT_TRUE(fs::exists(other));
+}
+
+}  // namespace

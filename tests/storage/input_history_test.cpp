@@ -1,0 +1,182 @@
+#include "storage/input_history.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/process.h"
+#include "temp_dir.h"
+
+namespace {
+
+class InputHistory : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetProcessObjects();
+        homeDirectory = dir.path();
+        options.persistentInputHistory = 1;
+    }
+    void TearDown() override { resetProcessObjects(); }
+
+    // Oldest first.
+    static std::vector<std::string> entries() {
+        std::vector<std::string> out;
+        for (auto* n = inputHistory.head(); n; n = n->next) out.push_back(n->value);
+        return out;
+    }
+    static void evaluate(std::initializer_list<const char*> texts) {
+        for (const char* t : texts) addInput(t);
+    }
+    static HistoryView shows(const char* text) { return {text, true}; }
+
+    TempDir dir;
+};
+
+TEST_F(InputHistory, ExeStoresEachTextOnceInARowAndAgainWhenRecalled) {
+    evaluate({"1+1", "1+1", "", "2*3", "1+1"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"1+1", "2*3", "1+1"}));
+    EXPECT_EQ(inputCursor.current(), "1+1");
+    EXPECT_TRUE(inputHistoryModified);
+
+    addInput("");
+    EXPECT_FALSE(inputCursor.valid());
+    EXPECT_EQ(inputHistory.count(), 3);
+    addInput("1+1");  // repeats the newest: nothing added, the cursor back on it
+    EXPECT_EQ(inputHistory.count(), 3);
+    EXPECT_EQ(inputCursor.current(), "1+1");
+}
+
+TEST_F(InputHistory, SteppingWalksThroughOneEmptyLineBeforeWrapping) {
+    evaluate({"a", "b", "c"});
+    moveInputCursorPastNewest();
+    const std::pair<HistoryStep, HistoryView> up[] = {
+        {HistoryStep::Older, shows("c")}, {HistoryStep::Older, shows("b")},
+        {HistoryStep::Older, shows("a")}, {HistoryStep::Older, {}},
+        {HistoryStep::Older, shows("c")}, {HistoryStep::Newer, {}},
+        {HistoryStep::Newer, shows("a")},
+    };
+    for (const auto& [step, view] : up) {
+        bool lineEmpty = !inputCursor.valid();
+        EXPECT_EQ(stepInputHistory(step, lineEmpty), view);
+    }
+}
+
+TEST_F(InputHistory, AnUnexecutedTextIsClearedByTheFirstStep) {
+    evaluate({"a", "b"});
+    moveInputCursorPastNewest();
+    EXPECT_EQ(stepInputHistory(HistoryStep::Older, false), HistoryView{});
+    EXPECT_EQ(stepInputHistory(HistoryStep::Older, true), shows("b"));
+}
+
+TEST_F(InputHistory, DeleteRemovesTheRecalledEntryOnlyWhenWhollySelected) {
+    evaluate({"a", "b", "c"});
+    moveInputCursorPastNewest();
+    stepInputHistory(HistoryStep::Older, true);
+    stepInputHistory(HistoryStep::Older, true);  // b
+    EXPECT_EQ(deleteInputHistoryEntry(false), std::nullopt);
+    EXPECT_EQ(deleteInputHistoryEntry(true), shows("c"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(deleteInputHistoryEntry(true), shows("a"));  // no newer one left
+    EXPECT_EQ(deleteInputHistoryEntry(true), HistoryView{});
+    EXPECT_EQ(deleteInputHistoryEntry(true), std::nullopt);  // nothing designated
+}
+
+TEST_F(InputHistory, TheFileKeepsTheNewest499NewestFirst) {
+    for (int i = 0; i < 600; ++i) addInput("x" + std::to_string(i));
+    inputHistoryLoaded = true;
+    ASSERT_TRUE(saveInputHistory());
+    EXPECT_FALSE(inputHistoryModified);
+
+    std::string text = readFile(dir.file("tallypad.his"));
+    EXPECT_TRUE(text.starts_with("x599\nx598\n"));
+    EXPECT_TRUE(text.ends_with("\nx101\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 499);
+
+    inputHistory.reset();
+    inputCursor = StrListIter(inputHistory);
+    loadInputHistory();
+    moveInputCursorPastNewest();
+    EXPECT_EQ(inputHistory.count(), 499);
+    EXPECT_EQ(stepInputHistory(HistoryStep::Older, true), shows("x599"));
+}
+
+// The file is UTF-8 with LF; CR LF files and code page 850 lines from elsewhere load too.
+TEST_F(InputHistory, LoadsCrLfEmptyAndForeignLinesAsOlderEntries) {
+    writeFile(dir.file("tallypad.his"),
+              "new\r\n"
+              "\r\n"
+              "\n"
+              "2\xc3\x97"
+              "3\n"  // UTF-8 multiplication sign
+              "4\x9e"
+              "5\r\n"  // the same sign as a code page 850 byte
+              "old");  // last line without a line end
+    addInput("in memory");
+    loadInputHistory();
+    EXPECT_EQ(entries(), (std::vector<std::string>{"old",
+                                                   "4\x9e"
+                                                   "5",
+                                                   "2\x9e"
+                                                   "3",
+                                                   "new", "in memory"}));
+
+    loadInputHistory();  // loading again doubles the file's entries
+    EXPECT_EQ(inputHistory.count(), 9);
+
+    ASSERT_TRUE(saveInputHistory());
+    std::string text = readFile(dir.file("tallypad.his"));
+    EXPECT_TRUE(
+        text.starts_with("in memory\nnew\n2\xc3\x97"
+                         "3\n4\xc3\x97"
+                         "5\nold\nnew\n"));
+}
+
+TEST_F(InputHistory, OverlongAndNulLinesAreCutToWhatTheInputLineHolds) {
+    writeFile(dir.file("tallypad.his"), std::string(3000, '7') + "\n" + std::string("ab\0cd\n", 6));
+    loadInputHistory();
+    ASSERT_EQ(inputHistory.count(), 2);
+    EXPECT_EQ(inputHistory.at(0), "ab");
+    EXPECT_EQ(inputHistory.at(1), std::string(1023, '7'));
+}
+
+TEST_F(InputHistory, WithTheOptionOffNothingIsReadOrWritten) {
+    options.persistentInputHistory = 0;
+    writeFile(dir.file("tallypad.his"), "kept\n");
+    loadInputHistory();
+    EXPECT_EQ(inputHistory.count(), 0);
+    addInput("1");
+    inputHistoryLoaded = true;
+    EXPECT_FALSE(saveInputHistory());
+    EXPECT_EQ(readFile(dir.file("tallypad.his")), "kept\n");
+    EXPECT_TRUE(inputHistoryModified);
+}
+
+// An abandoned start-up never read the file, so its shut-down must not replace it.
+TEST_F(InputHistory, ASaveBeforeTheFileWasReadLeavesItAlone) {
+    writeFile(dir.file("tallypad.his"), "kept\n");
+    addInput("1");
+    EXPECT_FALSE(saveInputHistory());
+    EXPECT_EQ(readFile(dir.file("tallypad.his")), "kept\n");
+}
+
+TEST_F(InputHistory, AMissingOrUnwritableHomeGivesAnEmptyHistoryAndFailsSilently) {
+    writeFile(dir.file("plain"), "x");
+    homeDirectory = dir.file("plain");  // a regular file where the directory should be
+    loadInputHistory();
+    EXPECT_EQ(inputHistory.count(), 0);
+    addInput("1");
+    EXPECT_FALSE(saveInputHistory());
+    EXPECT_TRUE(inputHistoryModified);  // the next tick tries again
+    deleteInputHistoryFile();
+    EXPECT_EQ(readFile(dir.file("plain")), "x");
+}
+
+TEST_F(InputHistory, DeletingTheFileIgnoresAMissingOne) {
+    writeFile(dir.file("tallypad.his"), "a\n");
+    deleteInputHistoryFile();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("tallypad.his")));
+    deleteInputHistoryFile();
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "storage/profile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "storage/profile_format.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool write(Profile& p, std::string_view key, std::string_view bytes) {
+    return p.writeData(ProfileApplication, key, bytes.data(), bytes.size());
+}
+
+TEST(Profile, OpensAnExistingFileOrAMissingOneInAnExistingDirectory) {
+    TempDir dir;
+    writeFile(dir.file("plain"), "x");
+    fs::create_directory(dir.file("adir"));
+    writeFile(dir.file("good.ini"), "TALLYPAD K 01\n");
+    struct Case {
+        std::string path;
+        bool opens;
+    } cases[] = {
+        {dir.file("good.ini"), true},
+        {dir.file("fresh.ini"), true},
+        {dir.file("missing/p.ini"), false},
+        {dir.file("plain/p.ini"), false},  // parent is a regular file
+        {dir.file("adir"), false},
+        {"/dev/zero", false},
+    };
+    for (const Case& c : cases) {
+        Profile p;
+        EXPECT_EQ(p.open(c.path), c.opens) << c.path;
+        EXPECT_EQ(p.isOpen(), c.opens) << c.path;
+    }
+    EXPECT_FALSE(fs::exists(dir.file("fresh.ini")));  // opening alone writes nothing
+}
+
+TEST(Profile, QueryCopiesAtMostTheBufferAndLeavesItAloneWhenMissing) {
+    TempDir dir;
+    Profile p;
+    ASSERT_TRUE(p.open(dir.file("p.ini")));
+    ASSERT_TRUE(write(p, "SHORT", "\x01\x02"));
+    ASSERT_TRUE(write(p, "LONG", "abcdefgh"));
+    ASSERT_TRUE(write(p, "EMPTY", ""));
+
+    char buffer[4] = {'w', 'x', 'y', 'z'};
+    std::size_t size = sizeof buffer;
+    EXPECT_FALSE(p.queryData(ProfileApplication, "MISSING", buffer, size));
+    EXPECT_EQ(std::string(buffer, 4), "wxyz");
+    EXPECT_EQ(size, 4u);
+    EXPECT_FALSE(p.queryData("OTHER", "SHORT", buffer, size));
+
+    EXPECT_TRUE(p.queryData(ProfileApplication, "SHORT", buffer, size));
+    EXPECT_EQ(size, 2u);
+    EXPECT_EQ(std::string(buffer, 4), std::string("\x01\x02yz", 4));
+
+    size = sizeof buffer;
+    EXPECT_TRUE(p.queryData(ProfileApplication, "LONG", buffer, size));
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(std::string(buffer, 4), "abcd");
+
+    size = sizeof buffer;
+    EXPECT_TRUE(p.queryData(ProfileApplication, "EMPTY", buffer, size));
+    EXPECT_EQ(size, 0u);
+
+    EXPECT_EQ(p.querySize(ProfileApplication, "LONG"), 8u);
+    EXPECT_EQ(p.querySize(ProfileApplication, "EMPTY"), 0u);
+    EXPECT_EQ(p.querySize(ProfileApplication, "MISSING"), std::nullopt);
+}
+
+TEST(Profile, RecordsSurviveReopeningAndAClosedProfileHasNone) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    {
+        Profile p;
+        ASSERT_TRUE(p.open(path));
+        ASSERT_TRUE(write(p, "K", std::string("\0\xff", 2)));
+        ASSERT_TRUE(write(p, "K", "\x07"));  // replaces, does not add
+    }
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_EQ(p.querySize(ProfileApplication, "K"), 1u);
+    p.close();
+    EXPECT_EQ(p.querySize(ProfileApplication, "K"), std::nullopt);
+    EXPECT_FALSE(write(p, "K", "\x01"));
+}
+
+// Garbage lines, damaged records and random bytes cost only the lines they touch.
+TEST(Profile, StartsWithWhatIsIntactInADamagedFile) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    const char damaged[] =
+        "\xff\xfe\x00garbage\n"
+        "TALLYPAD GOOD 0102\n"
+        "TALLYPAD CUT 01";
+    writeFile(path, std::string(damaged, sizeof damaged - 1));
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_EQ(p.querySize(ProfileApplication, "GOOD"), 2u);
+    EXPECT_EQ(p.querySize(ProfileApplication, "CUT"), 1u);  // an intact last line without LF
+
+    ASSERT_TRUE(write(p, "NEW", "\x03"));
+    ProfileRecords onDisk = parseProfileText(readFile(path));
+    EXPECT_EQ(onDisk.size(), 3u);
+    EXPECT_EQ(onDisk.at({"TALLYPAD", "GOOD"}), "\x01\x02");
+}
+
+// Each write merges with what another instance wrote since it opened the file.
+TEST(Profile, TwoInstancesKeepEachOthersRecords) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    Profile first;
+    Profile second;
+    ASSERT_TRUE(first.open(path));
+    ASSERT_TRUE(second.open(path));
+    ASSERT_TRUE(write(first, "A", "\x01"));
+    ASSERT_TRUE(write(second, "B", "\x02"));
+    ASSERT_TRUE(write(first, "C", "\x03"));
+    ProfileRecords onDisk = parseProfileText(readFile(path));
+    EXPECT_EQ(onDisk.size(), 3u);
+    EXPECT_TRUE(onDisk.contains({"TALLYPAD", "B"}));
+}
+
+TEST(Profile, ProcessesWritingAtOnceKeepAllRecords) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    constexpr int Writers = 3;
+    constexpr int RecordsEach = 40;
+    std::vector<pid_t> children;
+    for (int w = 0; w < Writers; ++w) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            Profile p;
+            if (!p.open(path)) ::_exit(1);
+            for (int i = 0; i < RecordsEach; ++i) {
+                std::string key = "W" + std::to_string(w) + "_" + std::to_string(i);
+                if (!write(p, key, key)) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ProfileRecords onDisk = parseProfileText(readFile(path));
+    EXPECT_EQ(onDisk.size(), static_cast<std::size_t>(Writers * RecordsEach));
+}
+
+TEST(Profile, AKilledWriterLeavesAFileThatParsesWhole) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    {
+        Profile p;
+        ASSERT_TRUE(p.open(path));
+        ASSERT_TRUE(write(p, "KEEP", "\x2a"));
+    }
+    for (int round = 0; round < 4; ++round) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            Profile p;
+            p.open(path);
+            for (int i = 0;; ++i) write(p, "R" + std::to_string(i % 50), std::string(500, 'v'));
+        }
+        ::usleep(15000 + round * 5000);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        std::string text = readFile(path);
+        // Every line after the header is a record: nothing torn.
+        ProfileRecords records = parseProfileText(text);
+        std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        EXPECT_EQ(records.size() + 1, lines);
+        EXPECT_EQ(records.at({"TALLYPAD", "KEEP"}), "\x2a");
+    }
+}
+
+// Root ignores permissions, so an unwritable place is made by a directory where the lock
+// file belongs; the write fails and nothing stored is touched.
+TEST(Profile, AFailedWriteReportsFalseAndKeepsTheFile) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    ASSERT_TRUE(write(p, "OLD", "\x01"));
+    std::string before = readFile(path);
+    fs::create_directory(dir.file(".p.ini.lock.blocked"));
+    fs::rename(dir.file(".p.ini.lock"), dir.file(".p.ini.lock.gone"));
+    fs::rename(dir.file(".p.ini.lock.blocked"), dir.file(".p.ini.lock"));
+
+    EXPECT_FALSE(write(p, "NEW", "\x02"));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(p.querySize(ProfileApplication, "NEW"), std::nullopt);
+    EXPECT_EQ(p.querySize(ProfileApplication, "OLD"), 1u);
+}
+
+}  // namespace
