@@ -35,6 +35,8 @@ EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) 
     mainExpr.setText(text);
     try {
         mainExpr.evaluate();
+        // A floating-point signal that arrived meanwhile ends the input as a trap would.
+        takePendingFloatingPointException();
     } catch (const FloatingPointException& e) {
         outcome = {EvaluationEnd::FloatingPoint, e.text()};
     } catch (const MathErr& e) {

@@ -8,6 +8,8 @@ constexpr const char* DefaultIniFileName = "tallypad.ini";
 
 // Defined in one translation unit so that mainExpr is built after the table it refers to.
 SymbolTable symbolTable(256);
+VariableList variableList;
+FunctionList functionList;
 MathExpr mainExpr({}, &symbolTable, 40);
 StrList inputHistory;
 StrListIter inputCursor(inputHistory);
@@ -33,6 +35,8 @@ String homeDirectory;
 
 void resetProcessObjects() {
     symbolTable.clear();
+    variableList.clear();
+    functionList.clear();
     mainExpr.setText({});
     mainExpr.setBase(10);
     mainExpr.setOnStatement({});

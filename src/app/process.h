@@ -9,6 +9,7 @@
 #include "storage/profile.h"
 #include "symbols/linked_list.h"
 #include "symbols/symbol_table.h"
+#include "symbols/user_symbol_lists.h"
 
 // The process-wide objects, all in one place. They live for the whole run;
 // resetProcessObjects() gives tests a clean start.
@@ -26,6 +27,10 @@ extern double lastAnswer;
 extern std::uint32_t randState;        // state of "rand", starts at 1
 extern const char* pendingErrorName;   // name a logarithm reports its errors under
 extern Profile profile;                // the user's profile, open from start-up to shut-down
+
+// The user's own symbols, in the order of the Variables and Functions menus.
+extern VariableList variableList;
+extern FunctionList functionList;
 
 // The input history's own modified flag: the list never clears its flag, a successful save
 // of the history file clears this one.

@@ -30,7 +30,7 @@ const char* formatForKind(int kind) {
 
 volatile std::sig_atomic_t pendingCode = 0;
 
-// Codes of the floating-point signal as the original platform numbered them.
+// The signal's reason as the code the messages are keyed by.
 int platformCode(int siCode) {
     switch (siCode) {
         case FPE_INTDIV:

@@ -39,7 +39,7 @@ inline constexpr const char* UnexpectedExceptionText = "Unexpected exception";
 [[noreturn]] void reportMathError(const MathErrorRecord& record);
 [[noreturn]] void reportMathError(int kind, const char* name, double argument);
 
-// The original platform's codes of the floating-point signal.
+// Codes of the floating-point signal that have a message of their own.
 inline constexpr int FpeDivideByZero = 0x83;
 inline constexpr int FpeOverflow = 0x84;
 inline constexpr int FpeUnderflow = 0x85;

@@ -43,6 +43,7 @@ public:
 private:
     template <class>
     friend class ListIter;
+    Node* linkBetween(Node* before, Node* after, const T& value);
     void unlink(Node* node);
     Node* head_ = nullptr;
     Node* tail_ = nullptr;

@@ -25,25 +25,25 @@ void LinkedList<T>::reset() {
 }
 
 template <class T>
-bool LinkedList<T>::prepend(const T& value) {
-    Node* node = new (std::nothrow) Node{nullptr, head_, value};
-    if (!node) return false;
-    (head_ ? head_->prev : tail_) = node;
-    head_ = node;
+typename LinkedList<T>::Node* LinkedList<T>::linkBetween(Node* before, Node* after,
+                                                        const T& value) {
+    Node* node = new (std::nothrow) Node{before, after, value};
+    if (!node) return nullptr;
+    (before ? before->next : head_) = node;
+    (after ? after->prev : tail_) = node;
     ++count_;
     modified_ = true;
-    return true;
+    return node;
+}
+
+template <class T>
+bool LinkedList<T>::prepend(const T& value) {
+    return linkBetween(nullptr, head_, value) != nullptr;
 }
 
 template <class T>
 bool LinkedList<T>::append(const T& value) {
-    Node* node = new (std::nothrow) Node{tail_, nullptr, value};
-    if (!node) return false;
-    (tail_ ? tail_->next : head_) = node;
-    tail_ = node;
-    ++count_;
-    modified_ = true;
-    return true;
+    return linkBetween(tail_, nullptr, value) != nullptr;
 }
 
 template <class T>
@@ -124,40 +124,28 @@ bool ListIter<T>::find(const T& value) {
     return false;
 }
 
+// Both keep the iterator where it is, except at the list's ends or with no current element,
+// where the new element goes to that end and becomes current.
 template <class T>
 bool ListIter<T>::insertAfter(const T& value) {
     if (!list_) throw Undefined{};
     if (!current_ || current_ == list_->tail_) {
-        if (!list_->append(value)) return false;
-        current_ = list_->tail_;
-        return true;
+        auto* node = list_->linkBetween(list_->tail_, nullptr, value);
+        if (node) current_ = node;
+        return node != nullptr;
     }
-    using Node = typename LinkedList<T>::Node;
-    Node* node = new (std::nothrow) Node{current_, current_->next, value};
-    if (!node) return false;
-    current_->next->prev = node;
-    current_->next = node;
-    ++list_->count_;
-    list_->modified_ = true;
-    return true;
+    return list_->linkBetween(current_, current_->next, value) != nullptr;
 }
 
 template <class T>
 bool ListIter<T>::insertBefore(const T& value) {
     if (!list_) throw Undefined{};
     if (!current_ || current_ == list_->head_) {
-        if (!list_->prepend(value)) return false;
-        current_ = list_->head_;
-        return true;
+        auto* node = list_->linkBetween(nullptr, list_->head_, value);
+        if (node) current_ = node;
+        return node != nullptr;
     }
-    using Node = typename LinkedList<T>::Node;
-    Node* node = new (std::nothrow) Node{current_->prev, current_, value};
-    if (!node) return false;
-    current_->prev->next = node;
-    current_->prev = node;
-    ++list_->count_;
-    list_->modified_ = true;
-    return true;
+    return list_->linkBetween(current_->prev, current_, value) != nullptr;
 }
 
 template <class T>

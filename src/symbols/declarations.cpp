@@ -1,0 +1,67 @@
+#include "symbols/declarations.h"
+
+#include <optional>
+#include <string>
+
+#include "app/process.h"
+#include "engine/math_expr.h"
+#include "format/number_conventions.h"
+#include "functions/math_error.h"
+#include "symbols/function_forms.h"
+#include "symbols/symbol_names.h"
+
+// Names in a definition must be shorter than this.
+static constexpr int DefinitionNameBuffer = 32;
+
+// The value of the last statement; engine errors are not failures here, math errors are.
+static std::optional<double> evaluateDefinition(const std::string& text) {
+    try {
+        // Its own evaluator, always in base 10, whatever base the window reads input in.
+        MathExpr expr(text, &symbolTable, DefinitionNameBuffer);
+        return expr.evaluate();
+    } catch (const MathErr&) {
+        return std::nullopt;
+    } catch (const FloatingPointException&) {
+        return std::nullopt;
+    }
+}
+
+bool declareVariable(std::string_view declaration, std::string_view definition) {
+    std::string text = toInternalConvention(definition);
+    auto scanned = scanSymbolName(declaration);
+    if (!scanned) return false;
+    bool isNew = variableList.indexOf(scanned->name) < 0;
+    if (!variableList.addVariableName(scanned->name)) return false;
+    auto value = evaluateDefinition(text);
+    if (!value) {
+        // A name new to the list would stand for nothing.
+        if (isNew) variableList.removeVariableName(scanned->name);
+        return false;
+    }
+    return symbolTable.defineVariable(scanned->name, *value) != nullptr;
+}
+
+bool declareFunction(std::string_view declaration, std::string_view definition) {
+    // Both texts are stored zero-terminated.
+    if (declaration.find('\0') != std::string_view::npos ||
+        definition.find('\0') != std::string_view::npos)
+        return false;
+    std::string text = toInternalConvention(definition);
+    auto scanned = scanSymbolName(declaration);
+    if (!scanned) return false;
+    auto parameters =
+        functionList.addFunctionDeclaration(scanned->name, declaration.substr(scanned->end));
+    if (!parameters) return false;
+    return symbolTable.defineUserFunction(scanned->name, toInternalForm(text, *parameters)) !=
+           nullptr;
+}
+
+void deleteUserSymbol(UserSymbolKind kind, std::string_view declaration) {
+    auto scanned = scanSymbolName(declaration);
+    if (!scanned) return;
+    if (kind == UserSymbolKind::Function)
+        functionList.removeFunctionDeclaration(scanned->name);
+    else
+        variableList.removeVariableName(scanned->name);
+    symbolTable.remove(scanned->name);
+}

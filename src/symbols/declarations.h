@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "symbols/user_symbol_lists.h"
+
+// What the symbol editor and the symbol import do to the process-wide symbolTable,
+// variableList and functionList. Definitions come in the display number convention.
+// A failure with variableList.full or functionList.full set was for want of a slot.
+
+// Only the first name of the declaration counts. The definition is evaluated once, now;
+// an engine error still defines the variable with the value returned, while a math error
+// leaves it as it was and fails.
+bool declareVariable(std::string_view declaration, std::string_view definition);
+// The declaration is the name and its parameter list, such as "f(x;y)".
+bool declareFunction(std::string_view declaration, std::string_view definition);
+// Removes the declaration's name from the kind's list and from the table, whatever it means
+// there.
+void deleteUserSymbol(UserSymbolKind kind, std::string_view declaration);

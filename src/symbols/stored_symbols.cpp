@@ -1,0 +1,111 @@
+#include "symbols/stored_symbols.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "app/process.h"
+
+static constexpr std::size_t ValueSize = 8;
+
+static std::string_view keyOf(UserSymbolKind kind) {
+    return kind == UserSymbolKind::Variable ? VariablesKey : FunctionsKey;
+}
+
+// Byte by byte, so the record reads the same on any host.
+static void appendValue(std::string& record, double value) {
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    for (std::size_t i = 0; i < ValueSize; ++i)
+        record += static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+static double readValue(std::string_view bytes) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < ValueSize; ++i)
+        bits |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return std::bit_cast<double>(bits);
+}
+
+static void appendText(std::string& record, std::string_view text) {
+    record += text;
+    record += '\0';
+}
+
+std::string userSymbolsRecord(UserSymbolKind kind) {
+    std::string record;
+    for (int i = 0; i < UserSymbolSlots::SlotCount; ++i) {
+        if (kind == UserSymbolKind::Variable) {
+            const std::string* name = variableList.slot(i);
+            const Symbol* s = name ? symbolTable.find(*name) : nullptr;
+            if (!s || s->kind != SymbolKind::Variable) continue;
+            appendText(record, *name);
+            appendValue(record, s->value);
+        } else {
+            const std::string* declaration = functionList.slot(i);
+            const Symbol* s =
+                declaration ? symbolTable.find(FunctionList::leadingName(*declaration)) : nullptr;
+            if (!s || s->kind != SymbolKind::UserFunction) continue;
+            appendText(record, *declaration);
+            appendText(record, s->definition);
+        }
+    }
+    return record;
+}
+
+// The text from pos up to the next zero byte, and pos moved past that byte; nothing when
+// the data ends first.
+static std::optional<std::string_view> nextText(std::string_view record, std::size_t& pos) {
+    std::size_t zero = record.find('\0', pos);
+    if (zero == std::string_view::npos) return std::nullopt;
+    std::string_view text = record.substr(pos, zero - pos);
+    pos = zero + 1;
+    return text;
+}
+
+static bool takeVariable(std::string_view record, std::size_t& pos) {
+    auto name = nextText(record, pos);
+    if (!name || record.size() - pos < ValueSize) return false;
+    double value = readValue(record.substr(pos, ValueSize));
+    pos += ValueSize;
+    if (!name->empty() && variableList.takeStoredName(*name))
+        symbolTable.defineVariable(*name, value);
+    return true;
+}
+
+static bool takeFunction(std::string_view record, std::size_t& pos) {
+    auto declaration = nextText(record, pos);
+    if (!declaration) return false;
+    auto definition = nextText(record, pos);
+    if (!definition) return false;
+    std::string_view name = FunctionList::leadingName(*declaration);
+    if (!name.empty() && functionList.takeStoredDeclaration(*declaration))
+        symbolTable.defineUserFunction(name, *definition);
+    return true;
+}
+
+void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record) {
+    auto take = kind == UserSymbolKind::Variable ? takeVariable : takeFunction;
+    std::size_t pos = 0;
+    for (int taken = 0; pos < record.size() && taken < UserSymbolSlots::SlotCount; ++taken)
+        if (!take(record, pos)) return;
+}
+
+static std::string readRecord(std::string_view key) {
+    auto size = profile.querySize(ProfileApplication, key);
+    if (!size || *size == 0) return {};
+    std::string record(*size, '\0');
+    std::size_t got = record.size();
+    if (!profile.queryData(ProfileApplication, key, record.data(), got)) return {};
+    record.resize(got);
+    return record;
+}
+
+void loadUserSymbols() {
+    takeUserSymbolsRecord(UserSymbolKind::Variable, readRecord(VariablesKey));
+    takeUserSymbolsRecord(UserSymbolKind::Function, readRecord(FunctionsKey));
+}
+
+void storeUserSymbols(UserSymbolKind kind) {
+    std::string record = userSymbolsRecord(kind);
+    profile.writeData(ProfileApplication, keyOf(kind), record.data(), record.size());
+}

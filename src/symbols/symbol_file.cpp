@@ -1,0 +1,148 @@
+#include "symbols/symbol_file.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/codepage.h"
+#include "storage/atomic_file.h"
+#include "symbols/symbol_names.h"
+
+// A UTF-8 byte of code page 850 text takes at most three bytes on disk.
+static constexpr std::size_t MaxRawLineLength = 3 * SymbolFile::MaxLineLength;
+static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Whether a new file could be put at this path: an existing directory we may write in, and
+// not a file we may not write.
+static bool canWrite(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path path(fileName);
+    if (fileName.empty() || fs::is_directory(path, ec)) return false;
+    fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (!fs::is_directory(dir, ec) || ::access(dir.c_str(), W_OK | X_OK) != 0) return false;
+    return !fs::exists(path, ec) || ::access(path.c_str(), W_OK) == 0;
+}
+
+SymbolFile::SymbolFile(const std::string& fileName, Direction direction)
+    : fileName_(fileName), direction_(direction) {
+    if (direction == Direction::Read) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(fileName, ec))
+            in_.open(fileName, std::ios::in | std::ios::binary);
+        open_ = in_.is_open();
+    } else {
+        open_ = canWrite(fileName);
+    }
+}
+
+// Reads up to LF; a longer line than can be taken is consumed but not kept.
+SymbolFile::LineRead SymbolFile::nextLine(std::string& line) {
+    line.clear();
+    bool tooLong = false;
+    bool any = false;
+    for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() <= MaxRawLineLength)
+            line += static_cast<char>(c);
+        else
+            tooLong = true;
+    }
+    if (!any) return LineRead::End;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (firstLine_ && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
+    firstLine_ = false;
+    if (tooLong || line.size() > MaxRawLineLength) return LineRead::TooLong;
+    line = externalToCp850(line);
+    return line.size() > MaxLineLength ? LineRead::TooLong : LineRead::Line;
+}
+
+std::optional<SymbolLine> SymbolFile::readSymbol() {
+    if (!open_ || direction_ != Direction::Read || ended_) return std::nullopt;
+    std::string line;
+    for (;;) {
+        LineRead read = nextLine(line);
+        if (read != LineRead::Line) {
+            badLine_ = read == LineRead::TooLong;
+            ended_ = true;
+            return std::nullopt;
+        }
+        auto symbol = parseSymbolLine(line, ended_);
+        if (ended_) return std::nullopt;
+        if (symbol) return symbol;
+    }
+}
+
+// parameters := [name] { ';' [name] } ')'
+static bool readParameters(std::string_view line, std::size_t& pos, std::string& declaration) {
+    for (bool first = true;; first = false) {
+        if (!first) declaration += ';';
+        if (auto name = scanSymbolName(line, pos)) {
+            declaration += name->name;
+            pos = name->end;
+        }
+        if (!expectChar(line, pos, ';')) break;
+    }
+    if (!expectChar(line, pos, ')')) return false;
+    declaration += ')';
+    return true;
+}
+
+std::optional<SymbolLine> parseSymbolLine(std::string_view line, bool& ended) {
+    ended = false;
+    auto name = scanSymbolName(line);
+    if (!name) return std::nullopt;
+    SymbolLine symbol;
+    symbol.declaration = name->name;
+    std::size_t pos = name->end;
+    if (expectChar(line, pos, '(')) {
+        symbol.kind = UserSymbolKind::Function;
+        symbol.declaration += '(';
+        if (!readParameters(line, pos, symbol.declaration)) {
+            ended = true;
+            return std::nullopt;
+        }
+    }
+    expectChar(line, pos, '=');
+    while (pos < line.size() && isBlank(line[pos])) ++pos;
+    symbol.definition = line.substr(pos);
+    return symbol;
+}
+
+// The parameter text of a declaration: after the name, blanks and one '(' skipped, up to
+// the first ')'.
+static std::string_view parameterText(std::string_view declaration, std::size_t afterName) {
+    std::size_t pos = afterName;
+    while (pos < declaration.size() && isBlank(declaration[pos])) ++pos;
+    if (pos < declaration.size() && declaration[pos] == '(') ++pos;
+    std::size_t close = declaration.find(')', pos);
+    return declaration.substr(pos, close == std::string_view::npos ? close : close - pos);
+}
+
+static bool fitsOneLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
+}
+
+bool SymbolFile::writeSymbol(UserSymbolKind kind, std::string_view declaration,
+                             std::string_view definition) {
+    if (!open_ || direction_ != Direction::Write) return false;
+    std::string_view name =
+        kind == UserSymbolKind::Function ? FunctionList::leadingName(declaration) : declaration;
+    if (name.empty() || !fitsOneLine(declaration) || !fitsOneLine(definition)) return false;
+    std::string line(name);
+    if (kind == UserSymbolKind::Function) {
+        line += '(';
+        line += parameterText(declaration, name.size());
+        line += ')';
+    }
+    line += "= ";
+    line += definition;
+    out_ += cp850ToUtf8(line);
+    out_ += '\n';
+    return true;
+}
+
+bool SymbolFile::commit() {
+    return open_ && direction_ == Direction::Write && writeFileAtomically(fileName_, out_);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Lexical rules of user symbol names, over code page 850 bytes.
+
+inline constexpr std::size_t MaxNameLength = 39;
+
+// a-z, A-Z, '_', 0-9 and the eight letters å ä ö ü Å Ä Ö Ü: the tokenizer's set.
+bool isNameChar(char c);
+// Space and tab only, for these scanners.
+bool isBlank(char c);
+
+struct ScannedName {
+    std::string name;
+    std::size_t end = 0;  // position just after the name
+};
+
+// Skips blanks from `from`, then takes the longest run of name characters. A run that is
+// empty, longer than MaxNameLength or starts with a digit is no name (never shortened).
+std::optional<ScannedName> scanSymbolName(std::string_view text, std::size_t from = 0);
+bool isValidName(std::string_view text);
+// Skips blanks; consumes c if it comes next. On failure pos is left as it was.
+bool expectChar(std::string_view text, std::size_t& pos, char c);
+
+// parameters := ['(' ...] name { ';' name }, ignoring whatever follows a name up to the next
+// ';' (normally ')'); an empty parameter fails the whole list.
+std::optional<std::vector<std::string>> parseParameters(std::string_view afterName);

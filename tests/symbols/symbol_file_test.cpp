@@ -1,0 +1,305 @@
+#include "symbols/symbol_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/messages.h"
+#include "app/process.h"
+#include "format/number_conventions.h"
+#include "functions/builtins.h"
+#include "symbols/declarations.h"
+#include "symbols/symbol_transfer.h"
+#include "temp_dir.h"
+
+namespace {
+
+struct LineCase {
+    const char* label;
+    const char* line;
+    bool symbol;
+    bool ended;
+    UserSymbolKind kind;
+    const char* declaration;
+    const char* definition;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+constexpr auto Var = UserSymbolKind::Variable;
+constexpr auto Fun = UserSymbolKind::Function;
+
+class ParseSymbolLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ParseSymbolLine, ReadsDeclarationAndDefinition) {
+    const LineCase& c = GetParam();
+    bool ended = true;
+    auto symbol = parseSymbolLine(c.line, ended);
+    EXPECT_EQ(ended, c.ended);
+    ASSERT_EQ(symbol.has_value(), c.symbol);
+    if (!symbol) return;
+    EXPECT_EQ(symbol->kind, c.kind);
+    EXPECT_EQ(symbol->declaration, c.declaration);
+    EXPECT_EQ(symbol->definition, c.definition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseSymbolLine,
+    testing::Values(LineCase{"asWritten", "r= 2*pi", true, false, Var, "r", "2*pi"},
+                    LineCase{"noBlanks", "r=2*pi", true, false, Var, "r", "2*pi"},
+                    LineCase{"noEquals", " r 2*pi", true, false, Var, "r", "2*pi"},
+                    LineCase{"function", "f(x;y)= #*#1+#", true, false, Fun, "f(x;y)", "#*#1+#"},
+                    LineCase{"blanksRemoved", "f ( x ; y ) = x*y", true, false, Fun, "f(x;y)",
+                             "x*y"},
+                    LineCase{"emptyParameters", "f()= 1", true, false, Fun, "f()", "1"},
+                    LineCase{"emptyLast", "f(x;)= x", true, false, Fun, "f(x;)", "x"},
+                    LineCase{"noClosingParen", "f(x+1;y)= x", false, true, Var, "", ""},
+                    LineCase{"comment", "# r= 1", false, false, Var, "", ""},
+                    LineCase{"digit", "2x= 1", false, false, Var, "", ""},
+                    LineCase{"empty", "", false, false, Var, "", ""},
+                    LineCase{"semicolon", "; f(x)= x", false, false, Var, "", ""}),
+    [](const auto& info) { return info.param.label; });
+
+class SymbolFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        resetProcessObjects();
+        displaySigns = DisplaySigns{};
+        defineBuiltins(symbolTable, 0);
+        ASSERT_FALSE(dir_.path().empty());
+        ASSERT_TRUE(profile.open(dir_.file("tallypad.ini")));
+    }
+    void TearDown() override {
+        resetProcessObjects();
+        displaySigns = DisplaySigns{};
+    }
+
+    std::string write(const std::string& name, const std::string& contents) const {
+        std::string path = dir_.file(name);
+        std::ofstream(path, std::ios::binary) << contents;
+        return path;
+    }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::string definition(const char* name) {
+        const Symbol* s = symbolTable.find(name);
+        return s && s->kind == SymbolKind::UserFunction ? s->definition : "<none>";
+    }
+    static bool stored(std::string_view key) {
+        return profile.querySize(ProfileApplication, key).has_value();
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(SymbolFiles, AHandWrittenFileImports) {
+    std::string path = write("hand.txt",
+                             "\xEF\xBB\xBF"
+                             "# constants\r\n"
+                             "\r\n"
+                             "r = 2*pi\r\n"
+                             "2 lines starting with a digit are skipped\n"
+                             "twice 2*r\n"
+                             "f ( x ; y ) = x*y\n"
+                             "g(a;b;c)= #2\n"
+                             "\xC3\xA4x= 1,5\n"  // UTF-8 ä
+                             "\x94y= 3");        // code page 850 ö, not UTF-8
+    TransferOutcome outcome = importSymbols(path);
+    EXPECT_TRUE(outcome.succeeded()) << outcome.message;
+    EXPECT_DOUBLE_EQ(symbolTable.find("twice")->value, 4 * std::acos(-1.0));
+    EXPECT_EQ(*functionList.slot(0), "f(x;y)");
+    EXPECT_EQ(definition("f"), "#*#1");
+    EXPECT_EQ(symbolTable.find("g")->argumentCount, 3);
+    EXPECT_EQ(symbolTable.find("\x84x")->value, 1.5);
+    EXPECT_EQ(symbolTable.find("\x94y")->value, 3);
+    EXPECT_EQ(*variableList.slot(0), "r");
+    EXPECT_EQ(variableList.count(), 4);
+    EXPECT_TRUE(stored("VARIABLES"));
+    EXPECT_TRUE(stored("FUNCTIONS"));
+}
+
+struct FailureCase {
+    const char* label;
+    std::string contents;
+    int message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ImportFailure : public SymbolFiles, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ImportFailure, ReportsItsMessageAndStoresNothing) {
+    TransferOutcome outcome = importSymbols(write("bad.txt", GetParam().contents));
+    EXPECT_EQ(outcome.message, GetParam().message);
+    EXPECT_FALSE(stored("VARIABLES"));
+    EXPECT_FALSE(stored("FUNCTIONS"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImportFailure,
+    testing::Values(FailureCase{"empty", "", ImportAborted},
+                    FailureCase{"onlyComments", "# x= 1\n\n", ImportAborted},
+                    FailureCase{"emptyParameters", "a= 1\nf()= 1\n", ImportAborted},
+                    FailureCase{"emptyLastParameter", "f(x;)= x\n", ImportAborted},
+                    FailureCase{"noClosingParenFirst", "f(x+1;y)= x\nr= 1\n", ImportAborted},
+                    FailureCase{"mathError", "q= asin(2)\n", ImportAborted},
+                    FailureCase{"overLongLine", "a= 1\nb= " + std::string(1021, '1') + "\n",
+                                ImportAborted}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(SymbolFiles, DeclaringAFileForTheRunStoresNothing) {
+    ASSERT_TRUE(declareSymbolFile(write("run.txt", "a= 1\nf(x)= x\n")).succeeded());
+    EXPECT_EQ(symbolTable.find("a")->value, 1);
+    EXPECT_FALSE(stored("VARIABLES"));
+    EXPECT_FALSE(stored("FUNCTIONS"));
+}
+
+TEST_F(SymbolFiles, DeclarationsBeforeAFailureStayInEffect) {
+    importSymbols(write("bad.txt", "a= 1\nf()= 1\nb= 2\n"));
+    EXPECT_EQ(symbolTable.find("a")->value, 1);
+    EXPECT_EQ(symbolTable.find("b"), nullptr);
+}
+
+TEST_F(SymbolFiles, AMissingClosingParenEndsTheFileAfterGoodLines) {
+    TransferOutcome outcome = importSymbols(write("end.txt", "a= 1\nf(x+1;y)= x\nb= 2\n"));
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(symbolTable.find("b"), nullptr);
+    EXPECT_TRUE(stored("VARIABLES"));
+}
+
+TEST_F(SymbolFiles, TheLongestLineIsTakenWhole) {
+    std::string digits(1020, '1');
+    ASSERT_TRUE(
+        importSymbols(write("long.txt", "f(x)= x+" + digits.substr(0, 1015) + "\n")).succeeded());
+    EXPECT_EQ(definition("f").size(), 2 + 1015u);
+}
+
+TEST_F(SymbolFiles, FullListsAreReportedAndTheirFlagsCleared) {
+    std::string variables, functions;
+    for (int i = 0; i <= 64; ++i) {
+        variables += "v" + std::to_string(i) + "= 1\n";
+        functions += "f" + std::to_string(i) + "(x)= x\n";
+    }
+    EXPECT_EQ(importSymbols(write("vars.txt", variables)).message, VariableSpaceExhausted);
+    EXPECT_FALSE(variableList.full);
+    EXPECT_EQ(importSymbols(write("funs.txt", functions)).message, FunctionSpaceExhausted);
+    EXPECT_FALSE(functionList.full);
+}
+
+TEST_F(SymbolFiles, FilesThatCannotBeOpenedNameThemselves) {
+    std::string missing = dir_.file("n\xC3\xB6/symbols.txt");
+    std::string shown = dir_.file("n\x94/symbols.txt");  // in code page 850
+    TransferOutcome in = importSymbols(missing);
+    EXPECT_EQ(in.message, ImportOpenFailed);
+    EXPECT_EQ(in.argument, shown);
+    TransferOutcome out = exportSymbols(missing);
+    EXPECT_EQ(out.message, ExportOpenFailed);
+    EXPECT_EQ(out.argument, shown);
+    EXPECT_EQ(importSymbols(dir_.path().string()).message, ImportOpenFailed);
+    EXPECT_EQ(exportSymbols(dir_.path().string()).message, ExportOpenFailed);
+}
+
+TEST_F(SymbolFiles, ExportWritesVariablesThenFunctionsInSlotOrder) {
+    ASSERT_TRUE(declareFunction("f(x; y)", "x*y+x"));
+    ASSERT_TRUE(declareVariable("third", "1/3"));
+    ASSERT_TRUE(declareFunction("h x;y", "y"));
+    ASSERT_TRUE(declareVariable("\x84", "2,5"));
+    ASSERT_TRUE(declareVariable("gone", "1"));
+    symbolTable.remove("gone");
+    std::string path = dir_.file("out.txt");
+    ASSERT_TRUE(exportSymbols(path).succeeded());
+    EXPECT_EQ(read(path),
+              "third= 0,333333333333\n"
+              "\xC3\xA4= 2,5\n"
+              "f(x; y)= #*#1+#\n"
+              "h(x;y)= #1\n");
+}
+
+TEST_F(SymbolFiles, ExportFollowsTheDisplayConventionAndMode) {
+    displaySigns = {".", "*", "/"};
+    calcMode.displayMode = DisplayMode::Scientific;
+    calcMode.precision = 3;
+    ASSERT_TRUE(declareVariable("v", "1234"));
+    ASSERT_TRUE(declareFunction("f(x)", "x*1.5"));
+    std::string path = dir_.file("ascii.txt");
+    ASSERT_TRUE(exportSymbols(path).succeeded());
+    EXPECT_EQ(read(path), "v= 1.23E+03\nf(x)= #*1.5\n");
+}
+
+TEST_F(SymbolFiles, ValuesAModeCannotReadBackAreWrittenInTheNormalForm) {
+    ASSERT_TRUE(declareVariable("big", "1E20"));
+    ASSERT_TRUE(declareVariable("half", "2,5"));
+    std::string path = dir_.file("modes.txt");
+    calcMode.displayMode = DisplayMode::FixedPoint;
+    ASSERT_TRUE(exportSymbols(path).succeeded());
+    EXPECT_EQ(read(path), "big= 1E+20\nhalf= 2,50000000000\n");
+    calcMode.displayMode = DisplayMode::Base;
+    calcMode.base = 16;
+    ASSERT_TRUE(exportSymbols(path).succeeded());
+    EXPECT_EQ(read(path), "big= 1E+20\nhalf= 2,5\n");
+}
+
+TEST_F(SymbolFiles, ExportThenImportGivesTheSameSymbolsBack) {
+    ASSERT_TRUE(declareVariable("r", "2*pi"));
+    ASSERT_TRUE(declareVariable("pi", "3"));
+    ASSERT_TRUE(declareFunction("f(x;y)", "x*y+x"));
+    ASSERT_TRUE(declareFunction("g (a; b; c)", "c-a"));
+    ASSERT_TRUE(declareFunction("h x", "2x"));
+    std::string path = dir_.file("symbols.txt");
+    ASSERT_TRUE(exportSymbols(path).succeeded());
+
+    resetProcessObjects();
+    defineBuiltins(symbolTable, 0);
+    ASSERT_TRUE(importSymbols(path).succeeded());
+    EXPECT_EQ(*variableList.slot(0), "r");
+    EXPECT_EQ(*variableList.slot(1), "pi");
+    EXPECT_NEAR(symbolTable.find("r")->value, 2 * std::acos(-1.0), 1e-11);
+    EXPECT_EQ(symbolTable.find("pi")->value, 3);
+    EXPECT_EQ(*functionList.slot(0), "f(x;y)");
+    EXPECT_EQ(definition("f"), "#*#1+#");
+    EXPECT_EQ(*functionList.slot(1), "g(a;b;c)");
+    EXPECT_EQ(definition("g"), "#2-#");
+    EXPECT_EQ(*functionList.slot(2), "h(x)");
+    EXPECT_EQ(definition("h"), "2#");
+}
+
+TEST_F(SymbolFiles, ExportedValuesReadBackInEveryDisplayMode) {
+    const DisplayMode modes[] = {DisplayMode::Normal,      DisplayMode::Scientific,
+                                 DisplayMode::Engineering, DisplayMode::FixedPoint,
+                                 DisplayMode::Sexagesimal, DisplayMode::Base};
+    std::string path = dir_.file("modes.txt");
+    for (DisplayMode mode : modes) {
+        resetProcessObjects();
+        calcMode.displayMode = mode;
+        calcMode.base = 2;
+        ASSERT_TRUE(declareVariable("a", "1234,5"));
+        ASSERT_TRUE(declareVariable("b", "-0,25"));
+        ASSERT_TRUE(exportSymbols(path).succeeded());
+        symbolTable.clear();
+        ASSERT_TRUE(importSymbols(path).succeeded()) << read(path);
+        EXPECT_EQ(symbolTable.find("a")->value, 1234.5) << read(path);
+        EXPECT_EQ(symbolTable.find("b")->value, -0.25) << read(path);
+    }
+}
+
+TEST_F(SymbolFiles, AFailedExportLeavesTheFileAsItWas) {
+    std::string path = write("keep.txt", "old= 1\n");
+    ASSERT_TRUE(declareVariable("a", "1"));
+    functionList.addFunctionDeclaration("f", "(x)");
+    symbolTable.defineUserFunction("f", "#\n+1");  // a definition no line can hold
+    EXPECT_EQ(exportSymbols(path).message, ExportAborted);
+    EXPECT_EQ(read(path), "old= 1\n");
+}
+
+}  // namespace
