@@ -40,9 +40,15 @@ rows = [
     (terms, terms),
     (nested, nested),
     ("x=3;y=x*2+1;x*y+pi", "x=3;y=x*2+1;x*y+3.141592653589793"),
+    ("f(3)+f(4)", "f(3)+f(4)"),
 ]
+# The user function f(x) = x^2 + 2x + 1: a symbol file for us, a definition for bc.
+with open(f"{sys.argv[1]}/symbols.txt", "w") as f:
+    f.write("f(x)= x*x+2*x+1\n")
 for tool, column in (("ours", 0), ("bc", 1)):
     with open(f"{sys.argv[1]}/lines.{tool}", "w") as f:
+        if tool == "bc":
+            f.write("define f(x) { return x*x+2*x+1; }\n")
         for i in range(100000):
             f.write(rows[i % len(rows)][column] + "\n")
 PY
@@ -56,10 +62,12 @@ print(f"tallypad-cli {ours * 1000:.2f} ms, bc -l {bc * 1000:.2f} ms: bc/tallypad
 PY
 }
 
-hyperfine --warmup 5 --runs 50 --export-json "$work/one.json" \
-    "$cli '2+3*4'" "bc -l <$work/one.txt"
+# Started without a shell: at a millisecond a run, the shell would be most of what is measured.
+# (bc reads its file, then the empty standard input that hyperfine gives it.)
+hyperfine -N --warmup 20 --runs 300 --export-json "$work/one.json" \
+    "$cli 2+3*4" "bc -l $work/one.txt"
 echo "One expression: $(median_ratio "$work/one.json") (target: at least 1)"
 
 hyperfine --warmup 1 --runs 10 --export-json "$work/lines.json" \
-    "$cli <$work/lines.ours" "bc -l <$work/lines.bc"
+    "$cli --import $work/symbols.txt <$work/lines.ours" "bc -l <$work/lines.bc"
 echo "100,000 lines:  $(median_ratio "$work/lines.json") (target: at least 20)"

@@ -130,7 +130,11 @@ const CliCase Cases[] = {
     {"BadBase", {"--base", "3"}, "", "", "tallypad-cli: option '--base': '3' must be 2, 8, 10 or 16\n",
      2},
     {"BadDecimal", {"--decimal", "ab"}, "", "",
-     "tallypad-cli: option '--decimal': 'ab' must be one printable character\n", 2},
+     "tallypad-cli: option '--decimal': 'ab' must be one character that is not a letter, digit "
+     "or blank\n", 2},
+    {"BlankDecimal", {"--decimal= ", "1"}, "", "",
+     "tallypad-cli: option '--decimal': ' ' must be one character that is not a letter, digit "
+     "or blank\n", 2},
     {"UsageErrorEvaluatesNothing", {"1", "--mode", "odd"}, "", "",
      "tallypad-cli: option '--mode': 'odd' must be normal, scientific, engineering, fixed, "
      "sexagesimal or base\n", 2},
