@@ -19,7 +19,7 @@ struct CorpusRow {
 
 std::string sumOfTerms(int count) {
     std::string text = "1";
-    for (int i = 2; i <= count; ++i) text += "+" + std::to_string(i);
+    for (int i = 2; i <= count; ++i) text.append("+").append(std::to_string(i));
     return text;
 }
 

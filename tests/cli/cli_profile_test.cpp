@@ -102,8 +102,10 @@ TEST_F(CliProfile, ImportFailuresAreReported) {
 
     // The 65th variable does not fit; the 64 before it stay for the run.
     std::string variables;
-    for (int i = 0; i <= 64; ++i)
-        variables += "v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    for (int i = 0; i <= 64; ++i) {
+        std::string number = std::to_string(i);
+        variables.append("v").append(number).append(" = ").append(number).append("\n");
+    }
     writeFile(home_ + "/full.txt", variables);
     result = run({"--import", home_ + "/full.txt", "v63", "v64"});
     EXPECT_EQ(result.out, "63\n");
