@@ -13,7 +13,7 @@ namespace {
 using ValueHandler = std::string (*)(CliSettings&, std::string_view);
 using FlagHandler = void (*)(CliSettings&);
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;
     ValueHandler takeValue;  // options with a value
     FlagHandler set;         // options without one
@@ -115,7 +115,7 @@ std::string takeExport(CliSettings& s, std::string_view v) {
     return "";
 }
 
-constexpr OptionSpec OptionTable[] = {
+constexpr OptionEntry OptionTable[] = {
     {"angle", takeAngle, nullptr},
     {"mode", takeMode, nullptr},
     {"base", takeBase, nullptr},
@@ -132,9 +132,9 @@ constexpr OptionSpec OptionTable[] = {
     {"version", nullptr, [](CliSettings& s) { s.version = true; }},
 };
 
-const OptionSpec* findOption(std::string_view name) {
-    for (const OptionSpec& spec : OptionTable) {
-        if (spec.name == name) return &spec;
+const OptionEntry* findOption(std::string_view name) {
+    for (const OptionEntry& entry : OptionTable) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
@@ -168,17 +168,17 @@ CliParse parseCommandLine(const std::vector<std::string>& arguments) {
         std::string shown = argument.starts_with("--") ? "'--" : "'-";
         shown.append(name);
         shown += '\'';
-        const OptionSpec* spec = argument.starts_with("--") ? findOption(name) : nullptr;
-        if (!spec) {
+        const OptionEntry* option = argument.starts_with("--") ? findOption(name) : nullptr;
+        if (!option) {
             parse.error = "unknown option " + shown;
             return parse;
         }
-        if (!spec->takeValue) {
+        if (!option->takeValue) {
             if (equals != std::string_view::npos) {
                 parse.error = "option " + shown + " takes no value";
                 return parse;
             }
-            spec->set(settings);
+            option->set(settings);
             continue;
         }
         std::string_view value;
@@ -190,7 +190,7 @@ CliParse parseCommandLine(const std::vector<std::string>& arguments) {
             parse.error = "option " + shown + " needs a value";
             return parse;
         }
-        if (std::string problem = spec->takeValue(settings, value); !problem.empty()) {
+        if (std::string problem = option->takeValue(settings, value); !problem.empty()) {
             parse.error = "option " + shown + ": '" + std::string(value) + "' " + problem;
             return parse;
         }
