@@ -3,6 +3,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <string>
@@ -53,31 +54,26 @@ class Terminal {
         return true;
     }
 
-    // Keys typed before the line editor has put the terminal in its own mode would meet the
-    // terminal's line discipline instead, so each line waits for what comes before it, the
-    // prompt after that, and a moment for the mode to be set.
+    // Keys typed before the line editor has taken the terminal out of line mode would meet the
+    // terminal's own line discipline, so each line waits for what comes before it, the prompt,
+    // and the terminal's switch (seen from the master side).
     bool enterAfter(const std::string& shown, const std::string& keys, int count = 1) {
-        if (!waitFor(shown + "> ", count)) return false;
-        usleep(50000);
+        if (!waitFor(shown + "> ", count) || !waitForEditing()) return false;
         type(keys);
         return true;
     }
 
-    // Ends the input with Ctrl-D and returns the exit status, or -1 when the program did not
-    // end within a few seconds. A Ctrl-D that arrives before the line editor has switched the
-    // terminal to its own mode is swallowed by the line discipline, so it is typed again.
+    // Ends the input with Ctrl-D; the exit status, or -1 when the program did not end.
     int endInput() {
-        for (int tries = 0; tries < 50; ++tries) {
-            usleep(50000);
-            type("\x04");
-            for (int polls = 0; polls < 10; ++polls) {
-                int status = 0;
-                if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                    pid_ = -1;
-                    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                }
-                usleep(10000);
+        if (!waitForEditing()) return -1;
+        type("\x04");
+        for (int polls = 0; polls < 500; ++polls) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             }
+            usleep(10000);
         }
         return -1;
     }
@@ -85,6 +81,15 @@ class Terminal {
     const std::string& screen() const { return screen_; }
 
   private:
+    bool waitForEditing() {
+        for (int polls = 0; polls < 500; ++polls) {
+            termios mode;
+            if (tcgetattr(master_, &mode) == 0 && !(mode.c_lflag & ICANON)) return true;
+            usleep(10000);
+        }
+        return false;
+    }
+
     int occurrences(const std::string& text) const {
         int count = 0;
         for (std::size_t at = screen_.find(text); at != std::string::npos;
