@@ -1,0 +1,108 @@
+// Parse-and-evaluate per input, our engine beside muparser on the same corpus. Both parse the
+// text anew on every iteration: muparser's SetExpr drops its byte code, ours has none.
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <string>
+
+#include "app/process.h"
+#include "app/startup_sequence.h"
+
+namespace {
+
+struct CorpusRow {
+    const char* name;
+    std::string ours;
+    std::string muparser;  // the same input where its syntax differs
+};
+
+std::string sumOfTerms(int count) {
+    std::string text = "1";
+    for (int i = 2; i <= count; ++i) text.append("+").append(std::to_string(i));
+    return text;
+}
+
+std::string nested(int depth) {
+    return std::string(depth, '(') + "1" + std::string(depth, ')');
+}
+
+// f(x) = x^2 + 2x + 1 as a user function; muparser has none, so its f parses the same body
+// on every call, as our user functions do.
+const CorpusRow Corpus[] = {
+    {"Literal", "42", "42"},
+    {"ShortArithmetic", "2+3*4-5/2", "2+3*4-5/2"},
+    {"NestedParentheses", "((1+2)*(3-4))/((5+6)*(7-8))", "((1+2)*(3-4))/((5+6)*(7-8))"},
+    {"FunctionCalls", "sin(0.5)+cos(0.5)*sqrt(2)+ln(10)", "sin(0.5)+cos(0.5)*sqrt(2)+ln(10)"},
+    {"PowersAndFactorials", "2^10+3^4-5!+4!", "2^10+3^4-5!+4!"},
+    {"Sum200Terms", sumOfTerms(200), sumOfTerms(200)},
+    {"Nested100Parentheses", nested(100), nested(100)},
+    {"NamesAndAssignments", "x=3;y=x*2+1;x*y+pi", "x=3,y=x*2+1,x*y+_pi"},
+    {"UserFunctionCall", "f(3)+f(4)", "f(3)+f(4)"},
+};
+
+void setUpEngine() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    defineStartupSymbols();
+    symbolTable.defineUserFunction("f", "#*#+2*#+1");
+}
+
+void ours(benchmark::State& state, const CorpusRow* row) {
+    setUpEngine();
+    for (auto _ : state) {
+        mainExpr.setText(row->ours);
+        benchmark::DoNotOptimize(mainExpr.evaluate());
+    }
+    if (mainExpr.errorCode() != 0) state.SkipWithError("the input failed");
+}
+
+double factorialOf(double x) {
+    double product = 1;
+    for (int n = static_cast<int>(x); n > 1; --n) product *= n;
+    return product;
+}
+
+double variableX = 0;
+double variableY = 0;
+double argumentOfF = 0;
+mu::Parser* bodyOfF = nullptr;
+
+double userF(double x) {
+    argumentOfF = x;
+    bodyOfF->SetExpr("_x*_x+2*_x+1");
+    return bodyOfF->Eval();
+}
+
+void muparser(benchmark::State& state, const CorpusRow* row) {
+    mu::Parser body;
+    body.DefineVar("_x", &argumentOfF);
+    bodyOfF = &body;
+    mu::Parser parser;
+    parser.DefinePostfixOprt("!", factorialOf);
+    parser.DefineVar("x", &variableX);
+    parser.DefineVar("y", &variableY);
+    parser.DefineFun("f", userF, false);
+    try {
+        for (auto _ : state) {
+            parser.SetExpr(row->muparser);
+            benchmark::DoNotOptimize(parser.Eval());
+        }
+    } catch (const mu::Parser::exception_type& e) {
+        state.SkipWithError(e.GetMsg().c_str());
+    }
+}
+
+// The two benchmarks of a row run next to each other, so their ratio is read off one run.
+const bool registered = [] {
+    for (const CorpusRow& row : Corpus) {
+        benchmark::RegisterBenchmark((std::string(row.name) + "/tallypad").c_str(), ours, &row);
+        benchmark::RegisterBenchmark((std::string(row.name) + "/muparser").c_str(), muparser, &row);
+    }
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();

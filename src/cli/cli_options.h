@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/startup_sequence.h"
+
+// What the command line of tallypad-cli asks for.
+struct CliSettings {
+    ModeChoice mode;
+    std::optional<int> standard;  // a standard id of the options record
+    std::optional<char> decimal;  // national decimal separator, code page 850
+    bool forceIso = false;
+    bool positions = false;
+    bool help = false;
+    bool version = false;
+    bool noProfile = false;
+    std::optional<std::string> iniName;
+    std::optional<std::string> importFile;
+    std::optional<std::string> exportFile;
+    std::vector<std::string> expressions;  // as given, not yet converted
+};
+
+struct CliParse {
+    CliSettings settings;
+    std::string error;  // a usage error naming the option; empty when the line is valid
+};
+
+// Options come first; "--" ends them. Before it an argument that begins with "--", or with '-'
+// and a letter, is an option, and anything else an expression ('-2^2' needs no "--").
+CliParse parseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string usageText();

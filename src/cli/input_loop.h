@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/terminal_output.h"
+
+// Feeds inputs one by one to the shared EXE path, so that state (answers, variables, the result
+// history, rand, prec) carries from one input to the next, and remembers whether any failed.
+class InputLoop {
+  public:
+    explicit InputLoop(TerminalOutput& output) : output_(output) {}
+
+    // One input in UTF-8 (bytes that are not UTF-8 are taken as code page 850).
+    // Returns false when it failed.
+    bool evaluate(std::string_view external);
+
+    void runArguments(const std::vector<std::string>& expressions);
+    // Each line is one input; empty lines are skipped and a CR before the LF is dropped.
+    void runStream(std::FILE* stream);
+
+    bool anyFailed() const { return anyFailed_; }
+
+  private:
+    TerminalOutput& output_;
+    bool anyFailed_ = false;
+};
+
+// Drops a trailing LF or CR LF; true when something is left to evaluate.
+bool trimLineEnd(std::string_view& line);

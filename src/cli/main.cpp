@@ -1,0 +1,99 @@
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/national_separator.h"
+#include "app/process.h"
+#include "app/startup_sequence.h"
+#include "app/version.h"
+#include "cli/cli_options.h"
+#include "cli/input_loop.h"
+#include "cli/line_editor.h"
+#include "cli/stored_profile.h"
+#include "cli/symbol_transfers.h"
+#include "cli/terminal_output.h"
+#include "storage/profile_records.h"
+
+namespace {
+
+constexpr int ExitFailedInput = 1;
+constexpr int ExitUsage = 2;
+
+// Numbers are formatted and read in the C locale, as in the window, and the national
+// separator reads the numeric locale by itself. Line editing needs the character type, and
+// UTF-8 even under "C", since text is UTF-8 in and out; scripts skip the locale's loading.
+void setUpLocale(const CliSettings& settings, bool interactive) {
+    if (interactive &&
+        (!std::setlocale(LC_CTYPE, "") || std::string_view(nl_langinfo(CODESET)) != "UTF-8")) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+    if (settings.decimal) setNationalDecimalSeparator(*settings.decimal);
+}
+
+// In the window's start-up order: the answer before the built-ins, the stored mode before the
+// command line's (which wins), the conventions, then the user symbols and the import file.
+// The profile is closed before the import, so that nothing this run does can write it.
+bool startUp(const CliSettings& settings, const char* argv0) {
+    bool stored = openStoredProfile(settings, argv0);
+    if (stored) loadAnswer();
+    defineStartupSymbols();
+    if (stored) loadMode();
+    applyModeChoice(settings.mode);
+    if (settings.standard) options.standard = static_cast<std::uint16_t>(*settings.standard);
+    if (settings.forceIso) options.forceIsoCompliance = 1;
+    applyConventionsAndSyntax();
+    if (stored) loadStoredSymbols();
+    profile.close();
+    return !settings.importFile || importForRun(*settings.importFile);
+}
+
+void runInputs(const CliSettings& settings, InputLoop& loop, bool interactive) {
+    if (!settings.expressions.empty()) {
+        loop.runArguments(settings.expressions);
+    } else if (interactive) {
+        runInteractive(loop);
+    } else {
+        loop.runStream(stdin);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CliParse parse = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parse.error.empty()) {
+        std::fprintf(stderr, "tallypad-cli: %s\n", parse.error.c_str());
+        return ExitUsage;
+    }
+    const CliSettings& settings = parse.settings;
+    if (settings.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (settings.version) {
+        std::printf("tallypad-cli %s\n", versionLabel(VersionNumber).c_str());
+        return 0;
+    }
+
+    bool interactive = settings.expressions.empty() && isatty(STDIN_FILENO);
+    setUpLocale(settings, interactive);
+    bool succeeded = startUp(settings, argv[0]);
+
+    TerminalOutput output(settings.positions, interactive);
+    InputLoop loop(output);
+    runInputs(settings, loop, interactive);
+    succeeded = !loop.anyFailed() && succeeded;
+    if (settings.exportFile) succeeded = exportUserSymbols(*settings.exportFile) && succeeded;
+
+    // A value that never reached its reader is a failed input, not a success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("tallypad-cli: cannot write the results\n", stderr);
+        return ExitFailedInput;
+    }
+    return succeeded ? 0 : ExitFailedInput;
+}

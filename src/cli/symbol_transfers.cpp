@@ -1,0 +1,27 @@
+#include "cli/symbol_transfers.h"
+
+#include <cstdio>
+
+#include "app/codepage.h"
+#include "app/messages.h"
+#include "symbols/symbol_transfer.h"
+
+namespace {
+
+bool report(const TransferOutcome& outcome) {
+    if (outcome.succeeded()) return true;
+    // The file name is an argument of the text, never a format of its own.
+    MessageBoxText message = composeMessage(outcome.message, {std::string_view(outcome.argument)});
+    std::fprintf(stderr, "%s\n", cp850ToUtf8(message.text).c_str());
+    return false;
+}
+
+}  // namespace
+
+bool importForRun(const std::string& fileName) {
+    return report(declareSymbolFile(fileName));
+}
+
+bool exportUserSymbols(const std::string& fileName) {
+    return report(exportSymbols(fileName));
+}

@@ -1,0 +1,45 @@
+#include "cli/terminal_output.h"
+
+#include <algorithm>
+
+#include "app/codepage.h"
+
+namespace {
+
+void writeLine(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+}
+
+}  // namespace
+
+void TerminalOutput::showValue(double, const std::string& text) {
+    writeLine(stdout, cp850ToUtf8(text));
+}
+
+void TerminalOutput::reportFailure(std::string_view input, const EvaluationOutcome& outcome) {
+    // Values printed before the failure stay ahead of it when both streams share a file.
+    std::fflush(stdout);
+    bool hasPosition = outcome.end == EvaluationEnd::EngineError && outcome.errorPosition >= 0;
+    if (interactive_ && hasPosition) {
+        writeLine(stderr, cp850ToUtf8(input));
+        writeLine(stderr, caretLine(input, outcome.errorPosition));
+    }
+    std::string line;
+    if (positions_) {
+        line = hasPosition ? std::to_string(outcome.errorPosition) : "-";
+        line += '\t';
+    }
+    line += cp850ToUtf8(outcome.errorText);
+    writeLine(stderr, line);
+}
+
+std::string caretLine(std::string_view input, int position) {
+    // Tabs are kept so that the caret stays under its character however the terminal sets them.
+    std::string line;
+    std::size_t end = std::min(static_cast<std::size_t>(std::max(position, 0)), input.size());
+    for (std::size_t i = 0; i < end; ++i) line += input[i] == '\t' ? '\t' : ' ';
+    line.append(static_cast<std::size_t>(std::max(position, 0)) - end, ' ');
+    line += '^';
+    return line;
+}

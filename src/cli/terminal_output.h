@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/evaluation.h"
+
+// Where the results of an input go: each value on its own line of standard output, the
+// failure on one line of standard error, all in UTF-8.
+class TerminalOutput : public StatementSink {
+  public:
+    TerminalOutput(bool positions, bool interactive)
+        : positions_(positions), interactive_(interactive) {}
+
+    void showValue(double value, const std::string& text) override;
+    // Engine errors are reported from the outcome, with the math errors, by reportFailure.
+    void showError(const std::string&, int) override {}
+
+    // One line "text", or with positions "offset<TAB>text" ('-' for errors without one);
+    // interactively preceded by the input with a caret under the error position.
+    void reportFailure(std::string_view input, const EvaluationOutcome& outcome);
+
+  private:
+    bool positions_;
+    bool interactive_;
+};
+
+// The line under an input that puts '^' below character offset position.
+std::string caretLine(std::string_view input, int position);

@@ -1,0 +1,96 @@
+#include "cli_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+struct ScratchDirectory {
+    std::string path;
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tallypad-cli-XXXXXX");
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
+        path = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (std::string& text : texts) result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+}  // namespace
+
+const std::string& scratchHome() {
+    static ScratchDirectory directory;
+    return directory.path;
+}
+
+std::vector<std::string> cliEnvironment(const std::vector<std::string>& extra) {
+    std::vector<std::string> environment = {"LC_ALL=C", "TALLYPAD_HOME=" + scratchHome(),
+                                            "HOME=" + scratchHome(), "PATH=/usr/bin:/bin"};
+    // An extra entry replaces the one of the same name.
+    for (const std::string& entry : extra) {
+        std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name); });
+        environment.push_back(entry);
+    }
+    return environment;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+void writeFile(const std::string& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input,
+              const std::vector<std::string>& extraEnvironment) {
+    const std::string base = scratchHome() + "/run";
+    writeFile(base + ".in", input);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, (base + ".in").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, (base + ".out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, (base + ".err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<std::string> argv = {TALLYPAD_CLI};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment = cliEnvironment(extraEnvironment);
+    std::vector<char*> argvPointers = pointers(argv);
+    std::vector<char*> environmentPointers = pointers(environment);
+
+    CliRun run;
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, TALLYPAD_CLI, &actions, nullptr, argvPointers.data(),
+                              environmentPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " TALLYPAD_CLI);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readFile(base + ".out");
+    run.err = readFile(base + ".err");
+    return run;
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "cli_process.h"
+#include "storage/profile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string doubleBytes(double value) {
+    std::string bytes(sizeof value, '\0');
+    std::memcpy(bytes.data(), &value, sizeof value);  // little-endian, as the record is
+    return bytes;
+}
+
+// Every file under a directory with its contents, to prove that a run changed nothing.
+std::map<std::string, std::string> snapshot(const std::string& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+        files[entry.path().string()] = entry.is_regular_file() ? readFile(entry.path()) : "";
+    }
+    return files;
+}
+
+// Each test has a home of its own; records are written with the profile store itself.
+class CliProfile : public testing::Test {
+  protected:
+    void SetUp() override {
+        home_ = scratchHome() + "/" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(home_);
+    }
+
+    void store(std::string_view key, const std::string& bytes,
+               const std::string& name = "tallypad.ini") {
+        Profile file;
+        ASSERT_TRUE(file.open(home_ + "/" + name));
+        ASSERT_TRUE(file.writeData(ProfileApplication, key, bytes.data(), bytes.size()));
+    }
+
+    CliRun run(const std::vector<std::string>& arguments) {
+        return runCli(arguments, "", {"TALLYPAD_HOME=" + home_});
+    }
+
+    std::string home_;
+};
+
+// Degrees, precision 5, Normal display, base 10, check byte.
+const std::string DegreesPrecision5 = {2, 5, 0, 10, 17};
+// Radians, precision 12, Base display, base 16.
+const std::string Hexadecimal = {1, 12, 5, 16, 34};
+
+TEST_F(CliProfile, StartsFromTheStoredAnswerAndMode) {
+    store("ANSWER", doubleBytes(2.5));
+    store("MODE", DegreesPrecision5);
+    CliRun result = run({"Ans", "sin 30", "1/3"});
+    EXPECT_EQ(result.out, "2.5\n0.5\n0.33333\n");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(CliProfile, CommandLineWinsOverStoredMode) {
+    store("MODE", DegreesPrecision5);
+    EXPECT_EQ(run({"--precision", "3", "--angle", "rad", "1/3", "sin(pi/6)"}).out, "0.333\n0.5\n");
+
+    store("MODE", Hexadecimal);
+    EXPECT_EQ(run({"0ff"}).out, "FF\n");
+    EXPECT_EQ(run({"--mode", "normal", "0ff"}).out, "255\n");
+    EXPECT_EQ(run({"--base", "10", "--mode", "normal", "10"}).out, "10\n");
+}
+
+TEST_F(CliProfile, NoProfileAndIniName) {
+    store("ANSWER", doubleBytes(2.5));
+    store("ANSWER", doubleBytes(7), "other.ini");
+    EXPECT_EQ(run({"--no-profile", "Ans"}).out, "0\n");
+    EXPECT_EQ(run({"--ini", "other.ini", "Ans"}).out, "7\n");
+    EXPECT_EQ(run({"--ini=missing.ini", "Ans"}).out, "0\n");
+}
+
+TEST_F(CliProfile, ReadsStoredVariables) {
+    store("VARIABLES", std::string("r\0", 2) + doubleBytes(2.5));
+    EXPECT_EQ(run({"r*2"}).out, "5\n");
+}
+
+TEST_F(CliProfile, ImportDeclaresForTheRunOnly) {
+    writeFile(home_ + "/in.txt", "# constants\nr = 2*pi\nf(x;y)= x*y+x\n");
+    CliRun result = run({"--import", home_ + "/in.txt", "f(2;3)", "r"});
+    EXPECT_EQ(result.out, "8\n6.28318530718\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(run({"f(2;3)"}).err, "Undefined Symbol\n");
+}
+
+TEST_F(CliProfile, ImportFailuresAreReported) {
+    std::string missing = home_ + "/missing.txt";
+    CliRun result = run({"--import", missing, "1"});
+    EXPECT_EQ(result.out, "1\n");
+    EXPECT_EQ(result.err, "Symbol file '" + missing + "' could not be opened for import.\n");
+    EXPECT_EQ(result.status, 1);
+
+    // The 65th variable does not fit; the 64 before it stay for the run.
+    std::string variables;
+    for (int i = 0; i <= 64; ++i) {
+        std::string number = std::to_string(i);
+        variables.append("v").append(number).append(" = ").append(number).append("\n");
+    }
+    writeFile(home_ + "/full.txt", variables);
+    result = run({"--import", home_ + "/full.txt", "v63", "v64"});
+    EXPECT_EQ(result.out, "63\n");
+    EXPECT_EQ(result.err, "Variable list space exhausted.\nUndefined Symbol\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST_F(CliProfile, ExportWritesInTheCurrentModeAndStandard) {
+    writeFile(home_ + "/in.txt", "r = 1/4\nf(x)= x/2\n");
+    std::string out = home_ + "/out.txt";
+    CliRun result = run({"--import", home_ + "/in.txt", "--export", out, "--decimal", ","});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readFile(out), "r= 0,25\nf(x)= #\u00f72\n");
+
+    // What was exported imports back to the same symbols.
+    EXPECT_EQ(run({"--import", out, "--decimal", ",", "r", "f(3)"}).out, "0,25\n1,5\n");
+}
+
+TEST_F(CliProfile, ExportFailureIsReported) {
+    std::string out = home_ + "/no/such/dir/out.txt";
+    CliRun result = run({"--export", out, "1"});
+    EXPECT_EQ(result.out, "1\n");
+    EXPECT_EQ(result.err, "Symbol file '" + out + "' could not be opened for export.\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST_F(CliProfile, NeverWritesTheProfile) {
+    store("ANSWER", doubleBytes(2.5));
+    store("MODE", DegreesPrecision5);
+    writeFile(home_ + "/in.txt", "r = 2\n");
+    auto before = snapshot(home_);
+    CliRun result = run({"--import", home_ + "/in.txt", "x=1", "1/0", "Ans*4"});
+    EXPECT_EQ(result.out, "1\n4\n");
+    EXPECT_EQ(snapshot(home_), before);
+
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    run({"--import", home_ + "/in.txt", "2"});
+    EXPECT_TRUE(fs::is_empty(home_));
+}
+
+}  // namespace

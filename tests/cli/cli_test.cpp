@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+
+namespace {
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+void PrintTo(const CliCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CliContract : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CliContract, PrintsAndExitsAsSpecified) {
+    const CliCase& c = GetParam();
+    CliRun run = runCli(c.arguments, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
+}
+
+const std::string ThirtyTwoOnes(32, '1');
+
+// clang-format off
+const CliCase Cases[] = {
+    // Inputs from arguments and from standard input.
+    {"Arithmetic", {"2+3*4"}, "", "14\n", "", 0},
+    {"ArgumentsInOrder", {"1/4", "2^3^2", "(2+3)*4"}, "", "0.25\n64\n20\n", "", 0},
+    {"LeadingMinusIsAnExpression", {"-2^2", "-(1)", "-.5"}, "", "-4\n-1\n-0.5\n", "", 0},
+    {"DoubleDashEndsOptions", {"--", "--1", "--positions"}, "", "1\n", "Undefined Symbol\n", 1},
+    {"StandardInputLines", {}, "1+1\n2*3\n", "2\n6\n", "", 0},
+    {"CrLfBlankLinesAndNoFinalNewline", {}, "1+1\r\n\n3", "2\n3\n", "", 0},
+    {"EmptyArgumentIsAnInput", {""}, "", "", "Primary expected\n", 1},
+    {"ArgumentsWinOverStandardInput", {"7"}, "8\n", "7\n", "", 0},
+
+    // Several statements, and the values before a failing one.
+    {"EveryStatementPrints", {"1;2;3"}, "", "1\n2\n3\n", "", 0},
+    {"ValuesBeforeEngineError", {"1;2/0;3", "4"}, "", "1\n4\n", "Divide by Zero\n", 1},
+    {"ValuesBeforeMathError", {"1; asin 2; 3"}, "", "1\n", "Domain error (asin)\n", 1},
+    {"FirstErrorStands", {"1/0+"}, "", "", "Divide by Zero\n", 1},
+    {"MathErrorTexts", {"ln 0", "log2(-1)", "3.5!", "exp 1000"}, "", "",
+     "Singularity (ln)\nDomain error (lb)\nDomain error (!)\nOverflow (exp)\n", 1},
+    {"ErrorCodeWithoutText", {"pow(2)", "#"}, "", "", "Error\nError\n", 1},
+
+    // State carried from one input to the next.
+    {"AnswerCarries", {"2+3", "Ans*2", "ans+1"}, "", "5\n10\n11\n", "", 0},
+    {"AnswerCarriesAcrossLines", {}, "2+3\nAns*2\n", "5\n10\n", "", 0},
+    {"FailedInputKeepsAnswer", {"5", "1/0", "Ans"}, "", "5\n5\n", "Divide by Zero\n", 1},
+    {"VariablesCarry", {"x=5", "x*2", "2*(y=3)", "y"}, "", "5\n10\n6\n3\n", "", 0},
+    {"HistoryCarries", {"7;8;9", "hist 0", "hist 2", "hist 9"}, "", "7\n8\n9\n7\n9\n",
+     "Domain error (hist)\n", 1},
+    {"HistoryWithinOneInput", {"7; hist 0"}, "", "7\n7\n", "", 0},
+    {"RandCarries", {"rand", "rand", "srand 1", "rand"}, "", "16838\n5758\n1\n16838\n", "", 0},
+    {"PrecisionCarries", {"prec 5", "1/3", "prec 18", "2/3"}, "", "5\n0.33333\n0.66667\n",
+     "Domain error (prec)\n", 1},
+
+    // Error positions: character offsets, '-' for math errors.
+    {"PositionOfBadToken", {"--positions", "2 $ 3"}, "", "", "3\tBad Token\n", 1},
+    {"PositionAtEndOfText", {"--positions", "(1+2"}, "", "", "4\t) expected\n", 1},
+    {"PositionOfRejectedDigit", {"--positions", "1.2345678901234567"}, "", "",
+     "17\tInsignificant digit(s)\n", 1},
+    {"NoPositionForMathError", {"--positions", "asin 2"}, "", "", "-\tDomain error (asin)\n", 1},
+    {"PositionCountsCharactersNotBytes", {"--positions", "2\u00d73\u00f7$"}, "", "",
+     "5\tBad Token\n", 1},
+    {"CharacterOutsideCodePageIsBadToken", {"--positions", "2\u20ac3"}, "", "",
+     "2\tBad Token\n", 1},
+
+    // UTF-8 in and out through the code page.
+    {"Utf8Operators", {"2\u00d73", "2\u00b75", "6\u00f74", "3\u00b2", "2\u00b3"}, "",
+     "6\n10\n1.5\n9\n8\n", "", 0},
+    {"Utf8Names", {"\u00e4pfel_2=2", "\u00e4pfel_2\u00b3"}, "", "2\n8\n", "", 0},
+    {"InvalidUtf8IsCodePage850", {}, "3\xFD\n", "9\n", "", 0},
+    {"UndefinedUtf8Name", {"\u00e4"}, "", "", "Undefined Symbol\n", 1},
+
+    // Display modes, precision, angles and bases.
+    {"Scientific", {"--mode", "scientific", "12345.678"}, "", "1.23456780000E+04\n", "", 0},
+    {"Engineering", {"--mode=engineering", "12345.678"}, "", "12.345678E+003\n", "", 0},
+    {"Sexagesimal", {"--mode", "sexagesimal", "1.5", "-0.5"}, "", "1:30:00\n-0:30:00\n", "", 0},
+    {"FixedAtPrecision", {"--mode", "fixed", "--precision", "3", "2/3"}, "", "0.67\n", "", 0},
+    {"FixedNotCutAt31", {"--mode", "fixed", "--precision", "17", "1e15"}, "",
+     "1000000000000000.0000000000000000\n", "", 0},
+    {"NegativeBinaryNotCutAt31", {"--base", "2", "-1"}, "", ThirtyTwoOnes + "\n", "", 0},
+    {"BaseSetsParseAndDisplayBase", {"--base", "16", "0ff+1", "10"}, "", "100\n10\n", "", 0},
+    {"ExplicitModeWinsAfterBase", {"--base", "16", "--mode", "normal", "10"}, "", "16\n", "", 0},
+    {"ExplicitModeWinsBeforeBase", {"--mode", "normal", "--base", "16", "10"}, "", "16\n", "", 0},
+    {"Degrees", {"--angle", "deg", "sin 30", "asin 1", "tan 90"}, "", "0.5\n90\n",
+     "Domain error (tan)\n", 1},
+    {"Grads", {"--angle=grad", "cos 100"}, "", "0\n", "", 0},
+    {"PrecisionOption", {"--precision", "4", "1/3", "prec 6", "1/3"}, "", "0.3333\n6\n0.333333\n",
+     "", 0},
+
+    // Number standards and the national decimal separator.
+    {"PmWithLocalePoint", {"1/4"}, "", "0.25\n", "", 0},
+    {"PmWithNationalComma", {"--decimal", ",", "1/4"}, "", "0,25\n", "", 0},
+    {"IsoKeepsComma", {"--standard", "iso", "--decimal=,", "1/4"}, "", "0,25\n", "", 0},
+    {"IsoReplacesOddSeparator", {"--standard", "iso", "--decimal", "'", "1/4"}, "", "0,25\n", "",
+     0},
+    {"AsciiKeepsNational", {"--standard", "ascii", "--decimal", ",", "1/4"}, "", "0,25\n", "", 0},
+    {"CommaInFixedMode", {"--decimal", ",", "--mode", "fixed", "--precision", "3", "2/3"}, "",
+     "0,67\n", "", 0},
+    {"BothSeparatorsReadUnderAnyStandard", {"--decimal", ",", "1,5+1.5"}, "", "3\n", "", 0},
+    {"ForceIsoRejectsAsterisk", {"--force-iso", "--positions", "2*3", "2\u00d73", "6\u00f72"}, "",
+     "6\n", "2\tBad Token\n2\tBad Token\n", 1},
+    {"ForceIsoNeedsLeadingDigit", {"--force-iso", ".5", "0.5"}, "", "0.5\n", "Invalid number\n",
+     1},
+    {"ForceIsoKeepsBaseSyntaxInBase", {"--force-iso", "--base", "16", "0ff"}, "", "FF\n", "", 0},
+    {"ForceIsoDropsBaseSyntaxInDecimal", {"--force-iso", "7 % 3"}, "", "", "Bad Token\n", 1},
+
+    // Usage errors, help and version.
+    {"UnknownLongOption", {"--bogus", "1"}, "", "", "tallypad-cli: unknown option '--bogus'\n", 2},
+    {"UnknownShortOption", {"-x"}, "", "", "tallypad-cli: unknown option '-x'\n", 2},
+    {"MissingValue", {"--angle"}, "", "", "tallypad-cli: option '--angle' needs a value\n", 2},
+    {"FlagWithValue", {"--positions=yes", "1"}, "", "",
+     "tallypad-cli: option '--positions' takes no value\n", 2},
+    {"BadAngle", {"--angle", "turns", "1"}, "", "",
+     "tallypad-cli: option '--angle': 'turns' must be rad, deg or grad\n", 2},
+    {"BadPrecision", {"--precision=18", "1"}, "", "",
+     "tallypad-cli: option '--precision': '18' must be an integer from 1 to 17\n", 2},
+    {"BadBase", {"--base", "3"}, "", "", "tallypad-cli: option '--base': '3' must be 2, 8, 10 or 16\n",
+     2},
+    {"BadDecimal", {"--decimal", "ab"}, "", "",
+     "tallypad-cli: option '--decimal': 'ab' must be one character that is not a letter, digit "
+     "or blank\n", 2},
+    {"BlankDecimal", {"--decimal= ", "1"}, "", "",
+     "tallypad-cli: option '--decimal': ' ' must be one character that is not a letter, digit "
+     "or blank\n", 2},
+    {"UsageErrorEvaluatesNothing", {"1", "--mode", "odd"}, "", "",
+     "tallypad-cli: option '--mode': 'odd' must be normal, scientific, engineering, fixed, "
+     "sexagesimal or base\n", 2},
+    {"Version", {"--version"}, "", "tallypad-cli 2.1A8\n", "", 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, CliContract, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<CliCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(CliHelp, GoesToStandardOutput) {
+    CliRun run = runCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: tallypad-cli [OPTION]... [EXPRESSION]...\n", 0), 0u);
+    EXPECT_NE(run.out.find("--positions"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+// An option after an expression still applies to the whole run, as it takes effect at start.
+TEST(CliOptions, OptionAfterExpressionAppliesToTheRun) {
+    CliRun run = runCli({"sin 90", "--angle", "deg"});
+    EXPECT_EQ(run.out, "1\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(CliInput, ManyLinesKeepTheirOrder) {
+    std::string input, expected;
+    for (int i = 1; i <= 2000; ++i) {
+        input += std::to_string(i) + "+Ans\n";
+        expected += std::to_string(i * (i + 1) / 2) + "\n";
+    }
+    CliRun run = runCli({}, input);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
