@@ -4,7 +4,7 @@
 #include "app/home_directory.h"
 #include "app/process.h"
 #include "app/qt_platform.h"
-#include "functions/builtins.h"
+#include "app/startup_sequence.h"
 #include "storage/profile_records.h"
 #include "ui/calc_window.h"
 
@@ -20,7 +20,7 @@ int startShell(int argc, char* argv[]) {
         return 3;
     }
     loadAnswer();
-    defineBuiltins(symbolTable, lastAnswer);
+    defineStartupSymbols();
     return 0;
 }
 

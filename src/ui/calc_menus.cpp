@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "app/process.h"
-#include "engine/syntax_flags.h"
+#include "app/startup_sequence.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
@@ -55,12 +55,8 @@ CalcWindow::Outcome CalcWindow::menuCommand(int id) {
         else if (baseButton_)
             markBaseButton(0, baseButton_);
     } else if (id >= 2111 && id <= 2114) {
-        const int base = baseOfItem(id);
         const int newButton = BinKey + (id - 2111);
-        mainExpr.setBase(base);
-        syntaxFlags |= BaseSyntax;
-        calcMode.base = base;
-        calcMode.displayMode = DisplayMode::Base;
+        selectBase(baseOfItem(id));
         markBaseButton(newButton, baseButton_);
         baseButton_ = newButton;
     } else if (id == 2115) {

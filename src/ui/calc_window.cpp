@@ -12,10 +12,9 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/national_separator.h"
 #include "app/process.h"
 #include "app/qt_messages.h"
-#include "engine/syntax_flags.h"
+#include "app/startup_sequence.h"
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
 #include "storage/input_history.h"
@@ -134,9 +133,8 @@ bool CalcWindow::initialize() {
     baseButton_ = loadMode();
     placeAtPointer();
     loadLayout(*this);
-    applyNumberConventions();
-    updateSyntaxFlags(mainExpr.base(), calcMode.displayMode == DisplayMode::Base,
-                      options.forceIsoCompliance != 0);
+    applyConventionsAndSyntax();
+    showConventionCaptions();
     markBaseButton(baseButton_, 0);
     keyboardFilter_ = new KeyboardFilter(*this);
     qApp->installEventFilter(keyboardFilter_);
@@ -186,8 +184,9 @@ void CalcWindow::placeAtPointer() {
     move(frame.topLeft());
 }
 
-void CalcWindow::applyNumberConventions() {
-    ::applyNumberConventions(options.standard, nationalDecimalSeparator());
+// The keys of the decimal separator, the multiplication and the division sign show the signs
+// of the number standard.
+void CalcWindow::showConventionCaptions() {
     buttons_.value(DecimalKey)->setText(fromCp850(displaySigns.decimal));
     buttons_.value(MultiplyKey)->setText(fromCp850(displaySigns.times));
     buttons_.value(DivideKey)->setText(fromCp850(displaySigns.divide));

@@ -91,7 +91,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void showResultLine();
     void setInverse(bool on);
     void setHyperbolic(bool on);
-    void applyNumberConventions();
+    void showConventionCaptions();
     void markBaseButton(int newId, int oldId);
     void placeControls();
     void resizeFrame(const QRect& frame);
