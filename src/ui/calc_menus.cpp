@@ -135,8 +135,10 @@ void CalcWindow::openPopupMenu(QPoint globalPos, int context) {
     if (chosen && !chosen->menu()) menuChoice(chosen->data().toInt(), chosen->text());
 }
 
+// Over a line the menu is that line's; from the keyboard or the keypad surface it is the
+// general one.
 void CalcWindow::contextMenuEvent(QContextMenuEvent* event) {
-    QWidget* under = childAt(event->pos());
+    QWidget* under = event->reason() == QContextMenuEvent::Mouse ? childAt(event->pos()) : nullptr;
     int context = under == inputLine_    ? InputLineContext
                   : under == resultLine_ ? ResultLineContext
                                          : popupContext_;
