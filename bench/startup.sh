@@ -3,8 +3,12 @@
 # Xvfb: milliseconds from exec to the first mapped window, and peak resident memory. A
 # second baseline shows one line of text, which makes Qt load the fonts before mapping.
 #   bench/startup.sh [RUNS] [TALLYPAD]     (defaults: 20 runs, build/tallypad)
+# Needs xvfb and libxcb1-dev besides the build's own packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for tool in xvfb-run cc pkg-config; do
+    command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 2; }
+done
 runs=${1:-20}
 tallypad=$(realpath "${2:-build/tallypad}")
 work=$(mktemp -d)
