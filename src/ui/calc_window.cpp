@@ -239,10 +239,12 @@ void CalcWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 // The window has no maximized state; a minimized one hides its line.
 void CalcWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
+        setUpdatesEnabled(false);
         if (windowState() & Qt::WindowMaximized)
             setWindowState(windowState() & ~Qt::WindowMaximized);
         minimized_ = windowState() & Qt::WindowMinimized;
         visibleLine()->setVisible(!minimized_);
+        setUpdatesEnabled(true);
     }
     QDialog::changeEvent(event);
 }
