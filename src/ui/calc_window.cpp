@@ -143,6 +143,7 @@ bool CalcWindow::initialize() {
     loadInputHistory();
     moveInputCursorPastNewest();
     historyTimer_ = new QTimer(this);
+    historyTimer_->setObjectName(QStringLiteral("historyTimer"));
     connect(historyTimer_, &QTimer::timeout, this, &CalcWindow::saveHistoryIfChanged);
     historyTimer_->start(7000);
     startingUp = false;

@@ -21,6 +21,7 @@ class PersistenceTest : public QObject {
     void cleanup();
     void recordsWrittenAtExitComeBack();
     void modeIsSavedOnlyBySaveSettings();
+    void timerSavesAChangedHistory();
     void savedPositionChangesOnlyBySaveSettings();
     void newerProfileRefusedWritesOnlyTheAnswer();
     void importedSymbolsAreStoredAndOffered();
@@ -122,6 +123,23 @@ void PersistenceTest::recordsWrittenAtExitComeBack() {
     fixture->window->inputLine()->setText("Ans+1");
     fixture->key(Qt::Key_Return);
     QCOMPARE(fixture->result(), "43");
+    finish();
+}
+
+// The history-saving timer (7 s in use, shortened here) writes the file while the window runs.
+void PersistenceTest::timerSavesAChangedHistory() {
+    start();
+    options.persistentInputHistory = 1;
+    saveOptions();
+    openWindow();
+    fixture->type("1+1");
+    fixture->key(Qt::Key_Return);
+    auto* timer = fixture->window->findChild<QTimer*>("historyTimer");
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 7000);
+    timer->start(5);
+    QTRY_COMPARE(fileText(historyPath()), "1+1\n");
+    QVERIFY(!inputHistoryModified);
     finish();
 }
 
