@@ -4,6 +4,7 @@
 #include "app/home_directory.h"
 #include "app/process.h"
 #include "app/qt_platform.h"
+#include "app/qt_termination.h"
 #include "app/startup_sequence.h"
 #include "storage/profile_records.h"
 #include "ui/calc_window.h"
@@ -33,6 +34,7 @@ void finishShell() {
 int runCalculator(int argc, char* argv[]) {
     if (int code = startShell(argc, argv)) return code;
     {
+        TerminationWatch termination;
         CalcWindow window;
         if (window.initialize()) window.exec();
     }

@@ -1,11 +1,13 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "app/qt_startup.h"
+#include "app/qt_termination.h"
 #include "storage/profile.h"
 #include "storage/profile_records.h"
 #include "ui/popup_menu.h"
@@ -27,6 +29,7 @@ class PersistenceTest : public QObject {
     void importedSymbolsAreStoredAndOffered();
     void missingImportFileIsReported();
     void unreadableProfileEndsWithCodeThree();
+    void terminationSignalEndsTheRunAsCloseDoes();
 
   private:
     void start(std::vector<const char*> arguments = {});
@@ -249,6 +252,24 @@ void PersistenceTest::unreadableProfileEndsWithCodeThree() {
     resetProcessObjects();
     std::vector<const char*> arguments = {"tallypad", "/ini", "missing/dir/tallypad.ini"};
     QCOMPARE(startShell(int(arguments.size()), const_cast<char**>(arguments.data())), 3);
+}
+
+
+// A logout sends SIGTERM: the window closes as by its Close command, so the usual shut-down
+// runs afterwards instead of the process dying with unsaved history.
+void PersistenceTest::terminationSignalEndsTheRunAsCloseDoes() {
+    start();
+    options.persistentInputHistory = 1;
+    saveOptions();
+    openWindow();
+    TerminationWatch watch;
+    fixture->type("40+2");
+    fixture->key(Qt::Key_Return);
+    std::raise(SIGTERM);
+    QTRY_VERIFY(!fixture->window->isVisible());
+    finish();
+    QCOMPARE(record("ANSWER"), doubleBytes(42));
+    QCOMPARE(fileText(historyPath()), "40+2\n");
 }
 
 QTEST_MAIN(PersistenceTest)
