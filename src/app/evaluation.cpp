@@ -9,7 +9,7 @@ namespace {
 
 // Restores the main evaluator's callback however the evaluation ends.
 class CallbackScope {
-public:
+  public:
     explicit CallbackScope(MathExpr::StatementCallback callback) {
         mainExpr.setOnStatement(std::move(callback));
     }
@@ -21,6 +21,9 @@ public:
 EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) {
     EvaluationOutcome outcome;
     CallbackScope scope([&](double value) {
+        // A floating-point signal ends the input at the statement it arrived in, as a trap
+        // would: that statement and the ones after it are not recorded.
+        takePendingFloatingPointException();
         if (int code = mainExpr.errorCode()) {
             outcome.end = EvaluationEnd::EngineError;
             outcome.errorText = errorText(code);
@@ -35,7 +38,6 @@ EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) 
     mainExpr.setText(text);
     try {
         mainExpr.evaluate();
-        // A floating-point signal that arrived meanwhile ends the input as a trap would.
         takePendingFloatingPointException();
     } catch (const FloatingPointException& e) {
         outcome = {EvaluationEnd::FloatingPoint, e.text()};

@@ -17,8 +17,8 @@ double power(double x, double y) {
         if (y < 0) reportMathError(SingularityError, "pow", x);
         return std::pow(x, y);  // NaN exponent
     }
-    // An infinite exponent is no integer either: the sign of the result would be undefined.
-    if (x < 0 && !std::isnan(y) && !isInteger(y)) reportMathError(DomainError, "pow", x);
+    // Neither an infinite nor a NaN exponent is an integer: the sign would be undefined.
+    if (x < 0 && !isInteger(y)) reportMathError(DomainError, "pow", x);
     double result = std::pow(x, y);
     if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) {
         reportMathError(OverflowError, "pow", x);

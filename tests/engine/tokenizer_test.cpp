@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BlankBeforeE", "2 e", InvalidNumber, 3},
         ErrorCase{"UpperHexPrefix", "0X1F", InvalidNumber, 1},
         ErrorCase{"HexLetterInBase10", "2a", InvalidNumber, 1},
+        ErrorCase{"OtherLetterEndsTheNumber", "2pi", OperatorExpected, 1},
         ErrorCase{"DigitAboveBase", "0b102", InvalidNumber, 4},
         ErrorCase{"ExponentOutsideBase10", "0b1e1", InvalidNumber, 3},
         ErrorCase{"ColonInBase16", "1:30", InvalidNumber, 1, Mode::Base16},

@@ -64,6 +64,8 @@ const Case Cases[] = {
     {"cos90deg", "cos", Deg, {90}, 0, nullptr},
     {"cos270deg", "cos", Deg, {270}, 0, nullptr},
     {"cosMinus90deg", "cos", Deg, {-90}, 0, nullptr},
+    // Below one negative turn no reduction happens, so no exact zero either.
+    {"cosMinus450degNotZero", "cos", Deg, {-450}, 3.061616997868383e-16, nullptr},
     {"tan180deg", "tan", Deg, {180}, 0, nullptr},
     {"tanMinus180deg", "tan", Deg, {-180}, 0, nullptr},
     {"tan90deg", "tan", Deg, {90}, 0, "Domain error (tan)"},
@@ -143,6 +145,7 @@ const Case Cases[] = {
     {"powMinus2to3", "pow", Rad, {-2, 3}, -8, nullptr},
     {"powMinus2toMinus2", "pow", Rad, {-2, -2}, 0.25, nullptr},
     {"powMinus2toInfinity", "pow", Rad, {-2, Inf}, 0, "Domain error (pow)"},
+    {"powMinus2toNan", "pow", Rad, {-2, std::nan("")}, 0, "Domain error (pow)"},
     {"pow2toInfinity", "pow", Rad, {2, Inf}, Inf, nullptr},
     {"pow10to400", "pow", Rad, {10, 400}, 0, "Overflow (pow)"},
     {"pow2toMinus2000", "pow", Rad, {2, -2000}, 0, nullptr},
