@@ -11,6 +11,7 @@
 #include "app/process.h"
 #include "format/number_conventions.h"
 #include "functions/builtins.h"
+#include "functions/math_error.h"
 #include "symbols/declarations.h"
 #include "symbols/symbol_transfer.h"
 #include "temp_dir.h"
@@ -157,6 +158,22 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"overLongLine", "a= 1\nb= " + std::string(1021, '1') + "\n",
                                 ImportAborted}),
     [](const auto& info) { return info.param.label; });
+
+// Where the host delivers one, a floating-point exception must reach the start-up guard
+// of the window (message 13), not end as a failed line (message 11).
+TEST_F(SymbolFiles, AFloatingPointExceptionReachesTheCaller) {
+    symbolTable.defineBuiltin(
+        "trap",
+        [](const double*) -> double {
+            throw FloatingPointException{nullptr, 0x81};
+        },
+        1);
+    const std::string path = write("trap.txt", "a= 1\nb= trap(0)\nc= 3\n");
+    EXPECT_THROW(importSymbols(path), FloatingPointException);
+    EXPECT_EQ(symbolTable.find("a")->value, 1);
+    EXPECT_EQ(symbolTable.find("c"), nullptr);
+    EXPECT_FALSE(stored("VARIABLES"));
+}
 
 TEST_F(SymbolFiles, DeclaringAFileForTheRunStoresNothing) {
     ASSERT_TRUE(declareSymbolFile(write("run.txt", "a= 1\nf(x)= x\n")).succeeded());
