@@ -36,24 +36,23 @@ SymbolFile::SymbolFile(const std::string& fileName, Direction direction)
     }
 }
 
-// Reads up to LF; a longer line than can be taken is consumed but not kept.
+// Reads up to LF. A line longer than can be taken ends the reading, so its rest is left
+// unread: "/import /dev/zero" must not read forever.
 SymbolFile::LineRead SymbolFile::nextLine(std::string& line) {
     line.clear();
-    bool tooLong = false;
     bool any = false;
     for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
         any = true;
         if (c == '\n') break;
-        if (line.size() <= MaxRawLineLength)
-            line += static_cast<char>(c);
-        else
-            tooLong = true;
+        // One byte more than fits, for the CR that may still come before the LF.
+        if (line.size() > MaxRawLineLength) return LineRead::TooLong;
+        line += static_cast<char>(c);
     }
     if (!any) return LineRead::End;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (firstLine_ && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
     firstLine_ = false;
-    if (tooLong || line.size() > MaxRawLineLength) return LineRead::TooLong;
+    if (line.size() > MaxRawLineLength) return LineRead::TooLong;
     line = externalToCp850(line);
     return line.size() > MaxLineLength ? LineRead::TooLong : LineRead::Line;
 }

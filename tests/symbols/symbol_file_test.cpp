@@ -1,6 +1,8 @@
 #include "symbols/symbol_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -173,6 +175,20 @@ TEST_F(SymbolFiles, AFloatingPointExceptionReachesTheCaller) {
     EXPECT_EQ(symbolTable.find("a")->value, 1);
     EXPECT_EQ(symbolTable.find("c"), nullptr);
     EXPECT_FALSE(stored("VARIABLES"));
+}
+
+// A line without end must end the import, not be read forever; a child process runs it
+// so that a fault shows as a failure instead of a hang.
+TEST_F(SymbolFiles, AnEndlessLineEndsTheImport) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        ::_exit(importSymbols("/dev/zero").message == ImportAborted ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(SymbolFiles, DeclaringAFileForTheRunStoresNothing) {
