@@ -118,6 +118,9 @@ std::string temporaryPrefix(const std::string& path) {
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {
     const std::string target = resolveLink(path);
+    // Renaming over a device or a pipe would put a plain file in its place ("/dev/null").
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
     std::string pattern = temporaryPrefix(target) + std::to_string(::getpid()) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

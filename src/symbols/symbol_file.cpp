@@ -1,5 +1,6 @@
 #include "symbols/symbol_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -142,6 +143,21 @@ bool SymbolFile::writeSymbol(UserSymbolKind kind, std::string_view declaration,
     return true;
 }
 
+// A device or a pipe ("/dev/stdout") cannot be replaced, only written into.
+static bool isSpecialFile(const std::string& fileName) {
+    struct stat st;
+    return ::stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+static bool writeInto(const std::string& fileName, const std::string& contents) {
+    std::ofstream out(fileName, std::ios::out | std::ios::binary);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.flush();
+    return out.good();
+}
+
 bool SymbolFile::commit() {
-    return open_ && direction_ == Direction::Write && writeFileAtomically(fileName_, out_);
+    if (!open_ || direction_ != Direction::Write) return false;
+    if (isSpecialFile(fileName_)) return writeInto(fileName_, out_);
+    return writeFileAtomically(fileName_, out_);
 }

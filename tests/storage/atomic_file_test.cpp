@@ -68,6 +68,11 @@ TEST(AtomicFile, FailsWhereNoFileCanBeWritten) {
     fs::create_directory(dir.file("adir"));
     EXPECT_FALSE(writeFileAtomically(dir.file("adir"), "x"));  // rename cannot replace it
     EXPECT_TRUE(fs::is_directory(dir.file("adir")));
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    fs::create_symlink(dir.file("pipe"), dir.file("pipelink"));
+    EXPECT_FALSE(writeFileAtomically(dir.file("pipe"), "x"));
+    EXPECT_FALSE(writeFileAtomically(dir.file("pipelink"), "x"));
+    EXPECT_TRUE(fs::is_fifo(dir.file("pipe")));
     EXPECT_EQ(countTemporaries(dir.path()), 0);
 }
 

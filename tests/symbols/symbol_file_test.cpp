@@ -1,10 +1,12 @@
 #include "symbols/symbol_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -324,6 +326,28 @@ TEST_F(SymbolFiles, ExportedValuesReadBackInEveryDisplayMode) {
         EXPECT_EQ(symbolTable.find("a")->value, 1234.5) << read(path);
         EXPECT_EQ(symbolTable.find("b")->value, -0.25) << read(path);
     }
+}
+
+// A pipe (or a device such as /dev/stdout) is written into; replacing it by a plain file
+// would leave its reader waiting and, for a device, damage the system.
+TEST_F(SymbolFiles, ExportWritesIntoAPipe) {
+    const std::string pipe = dir_.file("pipe");
+    const std::string got = dir_.file("got.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(declareVariable("a", "1"));
+    pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        ::alarm(20);
+        std::ofstream(got, std::ios::binary) << read(pipe);
+        ::_exit(0);
+    }
+    EXPECT_TRUE(exportSymbols(pipe).succeeded());
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(read(got), "a= 1\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(SymbolFiles, AFailedExportLeavesTheFileAsItWas) {
