@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,22 @@ TEST(Profile, OpensAnExistingFileOrAMissingOneInAnExistingDirectory) {
         EXPECT_EQ(p.isOpen(), c.opens) << c.path;
     }
     EXPECT_FALSE(fs::exists(dir.file("fresh.ini")));  // opening alone writes nothing
+}
+
+// A child process opens it, so that waiting for a writer fails the test instead of hanging.
+TEST(Profile, APipeIsNoProfile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.ini").c_str(), 0600), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        Profile p;
+        ::_exit(p.open(dir.file("pipe.ini")) ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Profile, QueryCopiesAtMostTheBufferAndLeavesItAloneWhenMissing) {
