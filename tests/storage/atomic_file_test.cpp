@@ -76,6 +76,18 @@ TEST(AtomicFile, FailsWhereNoFileCanBeWritten) {
     EXPECT_EQ(countTemporaries(dir.path()), 0);
 }
 
+// Replacing it needs only the directory, but a file made read-only must stay as it is.
+TEST(AtomicFile, AReadOnlyFileIsKept) {
+    TempDir dir;
+    std::string path = dir.file("data.txt");
+    writeFile(path, "old");
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(runUnprivileged([&] { return writeFileAtomically(path, "new") ? 1 : 0; }), 0);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(countTemporaries(dir.path()), 0);
+}
+
 // A write that fails halfway (here: the file size limit, which binds root too) leaves the
 // old file whole and no temporary behind.
 TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {

@@ -197,6 +197,20 @@ TEST_F(InputHistory, AMissingOrUnwritableHomeGivesAnEmptyHistoryAndFailsSilently
     EXPECT_EQ(readFile(dir.file("plain")), "x");
 }
 
+TEST_F(InputHistory, AReadOnlyHomeIsReadAndLeftAlone) {
+    writeFile(dir.file("tallypad.his"), "kept\n");
+    ::chmod(dir.path().c_str(), 0555);
+    int result = runUnprivileged([] {
+        loadInputHistory();
+        addInput("1");
+        deleteInputHistoryFile();
+        return inputHistory.count() == 2 && !saveInputHistory() && inputHistoryModified ? 0 : 1;
+    });
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(dir.file("tallypad.his")), "kept\n");
+}
+
 TEST_F(InputHistory, DeletingTheFileIgnoresAMissingOne) {
     writeFile(dir.file("tallypad.his"), "a\n");
     deleteInputHistoryFile();

@@ -202,6 +202,33 @@ TEST(Profile, AKilledWriterLeavesAFileThatParsesWhole) {
     }
 }
 
+// A home the user may only read: the stored records are read, a fresh profile starts empty,
+// and every write fails without touching anything.
+TEST(Profile, AReadOnlyHomeIsReadAndLeftAlone) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    {
+        Profile p;
+        ASSERT_TRUE(p.open(path));
+        ASSERT_TRUE(write(p, "OLD", "\x01"));
+    }
+    std::string before = readFile(path);
+    ::chmod(dir.path().c_str(), 0555);
+    ::chmod(path.c_str(), 0444);
+    int result = runUnprivileged([&] {
+        Profile p;
+        if (!p.open(path) || p.querySize(ProfileApplication, "OLD") != 1u) return 1;
+        if (write(p, "NEW", "\x02") || p.querySize(ProfileApplication, "NEW")) return 2;
+        Profile fresh;
+        if (!fresh.open(dir.file("fresh.ini")) || write(fresh, "NEW", "\x02")) return 3;
+        return 0;
+    });
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_FALSE(fs::exists(dir.file("fresh.ini")));
+}
+
 // Root ignores permissions, so an unwritable place is made by a directory where the lock
 // file belongs; the write fails and nothing stored is touched.
 TEST(Profile, AFailedWriteReportsFalseAndKeepsTheFile) {
