@@ -13,12 +13,19 @@
 static constexpr std::size_t MaxRawLineLength = 3 * SymbolFile::MaxLineLength;
 static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// A device or a pipe ("/dev/stdout") cannot be replaced, only written into.
+static bool isSpecialFile(const std::string& fileName) {
+    struct stat st;
+    return ::stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 // Whether a new file could be put at this path: an existing directory we may write in, and
-// not a file we may not write.
+// not a file we may not write. A device or a pipe needs only to be writable itself.
 static bool canWrite(const std::string& fileName) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path path(fileName);
+    if (isSpecialFile(fileName)) return ::access(fileName.c_str(), W_OK) == 0;
     if (fileName.empty() || fs::is_directory(path, ec)) return false;
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     if (!fs::is_directory(dir, ec) || ::access(dir.c_str(), W_OK | X_OK) != 0) return false;
@@ -141,12 +148,6 @@ bool SymbolFile::writeSymbol(UserSymbolKind kind, std::string_view declaration,
     out_ += cp850ToUtf8(line);
     out_ += '\n';
     return true;
-}
-
-// A device or a pipe ("/dev/stdout") cannot be replaced, only written into.
-static bool isSpecialFile(const std::string& fileName) {
-    struct stat st;
-    return ::stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
 static bool writeInto(const std::string& fileName, const std::string& contents) {

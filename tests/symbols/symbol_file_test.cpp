@@ -350,6 +350,22 @@ TEST_F(SymbolFiles, ExportWritesIntoAPipe) {
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
+// A user may write into /dev/null although not into /dev.
+TEST_F(SymbolFiles, ExportWritesIntoADeviceOutsideTheUsersDirectories) {
+    ASSERT_TRUE(declareVariable("a", "1"));
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        ::_exit(exportSymbols("/dev/null").succeeded() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(std::filesystem::is_regular_file("/dev/null"));
+}
+
 TEST_F(SymbolFiles, AFailedExportLeavesTheFileAsItWas) {
     std::string path = write("keep.txt", "old= 1\n");
     ASSERT_TRUE(declareVariable("a", "1"));
