@@ -55,7 +55,6 @@ bool enterProgramDirectory(const std::string& programPath) {
 }
 
 std::string profilePath() {
-    if (iniFileName.starts_with('/')) return iniFileName;
     return homeDirectory + "/" + iniFileName;
 }
 

@@ -21,7 +21,8 @@ std::string programDirectory(const std::string& programPath);
 // found beside the program. False when it could not (start-up goes on).
 bool enterProgramDirectory(const std::string& programPath);
 
-// homeDirectory + "/" + iniFileName; an absolute iniFileName is taken as it is.
+// homeDirectory + "/" + iniFileName, whatever the name: "/ini /import" names a file in
+// the home, not one at the root.
 std::string profilePath();
 // Resolves homeDirectory and opens the process-wide profile at profilePath(); false when
 // it cannot be opened (start-up ends with exit code 3).

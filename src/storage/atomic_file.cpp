@@ -118,6 +118,11 @@ std::string temporaryPrefix(const std::string& path) {
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {
     const std::string target = resolveLink(path);
+    // Renaming over a device or a pipe would put a plain file in its place ("/dev/null").
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    // A file its owner made read-only is kept, although the directory would let us replace it.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
     std::string pattern = temporaryPrefix(target) + std::to_string(::getpid()) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

@@ -6,6 +6,8 @@
 // Writes a temporary file beside path, checks every write, fsyncs it, renames it over path
 // and fsyncs the directory. On any failure the temporary file is removed and the old file
 // stays as it was; returns false. A symbolic link at path is kept: its target is replaced.
+// Only a regular file we may write is replaced: false for a read-only file, a device, a pipe
+// or a directory.
 bool writeFileAtomically(const std::string& path, std::string_view contents);
 
 // Removes temporary files that an interrupted write of path left in its directory. A

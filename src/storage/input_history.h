@@ -39,7 +39,8 @@ void moveInputCursorPastNewest();
 // Each does nothing while "Persistent input history" is off. Loading adds the file's
 // lines as entries older than those in memory. Saving writes the 499 newest entries,
 // newest first, and only once the file has been loaded in this run, so that an abandoned
-// start-up never replaces a history it did not read. True when the file was written.
+// start-up never replaces a history it did not read (nor one that is no regular file).
+// True when the file was written.
 void loadInputHistory();
 bool saveInputHistory();
 // Failures, a missing file among them, are ignored.

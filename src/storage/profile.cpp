@@ -15,9 +15,10 @@ namespace {
 
 enum class FileState { Read, Missing, Unreadable };
 
-// Only a regular file is a profile: "/ini /dev/zero" must not read forever.
+// Only a regular file is a profile: "/ini /dev/zero" must not read forever, nor the opening
+// of a pipe wait for a writer.
 FileState readRegularFile(const std::string& path, std::string& contents) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     FileState state = FileState::Read;
     struct stat st;

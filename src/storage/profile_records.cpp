@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -237,7 +236,7 @@ void saveLayout(ProfileWindow& window) {
 
 void loadAnswer() {
     Bytes bytes{};
-    std::memcpy(bytes.data(), &lastAnswer, sizeof lastAnswer);
+    storeLittleEndian(bytes.data(), std::bit_cast<std::uint64_t>(lastAnswer));
     if (readRecord(ProfileRecord::Answer, bytes))
         lastAnswer = std::bit_cast<double>(loadLittleEndian<std::uint64_t>(bytes.data()));
 }

@@ -14,14 +14,14 @@
 static constexpr int DefinitionNameBuffer = 32;
 
 // The value of the last statement; engine errors are not failures here, math errors are.
+// A floating-point exception is left to the caller: at start-up the window asks whether to
+// go on with what was loaded before it.
 static std::optional<double> evaluateDefinition(const std::string& text) {
     try {
         // Its own evaluator, always in base 10, whatever base the window reads input in.
         MathExpr expr(text, &symbolTable, DefinitionNameBuffer);
         return expr.evaluate();
     } catch (const MathErr&) {
-        return std::nullopt;
-    } catch (const FloatingPointException&) {
         return std::nullopt;
     }
 }

@@ -10,7 +10,7 @@
 
 // Only the first name of the declaration counts. The definition is evaluated once, now;
 // an engine error still defines the variable with the value returned, while a math error
-// leaves it as it was and fails.
+// leaves it as it was and fails. A FloatingPointException passes to the caller.
 bool declareVariable(std::string_view declaration, std::string_view definition);
 // The declaration is the name and its parameter list, such as "f(x;y)".
 bool declareFunction(std::string_view declaration, std::string_view definition);

@@ -1,5 +1,6 @@
 #include "symbols/symbol_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,12 +13,19 @@
 static constexpr std::size_t MaxRawLineLength = 3 * SymbolFile::MaxLineLength;
 static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// A device or a pipe ("/dev/stdout") cannot be replaced, only written into.
+static bool isSpecialFile(const std::string& fileName) {
+    struct stat st;
+    return ::stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 // Whether a new file could be put at this path: an existing directory we may write in, and
-// not a file we may not write.
+// not a file we may not write. A device or a pipe needs only to be writable itself.
 static bool canWrite(const std::string& fileName) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path path(fileName);
+    if (isSpecialFile(fileName)) return ::access(fileName.c_str(), W_OK) == 0;
     if (fileName.empty() || fs::is_directory(path, ec)) return false;
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     if (!fs::is_directory(dir, ec) || ::access(dir.c_str(), W_OK | X_OK) != 0) return false;
@@ -36,24 +44,23 @@ SymbolFile::SymbolFile(const std::string& fileName, Direction direction)
     }
 }
 
-// Reads up to LF; a longer line than can be taken is consumed but not kept.
+// Reads up to LF. A line longer than can be taken ends the reading, so its rest is left
+// unread: "/import /dev/zero" must not read forever.
 SymbolFile::LineRead SymbolFile::nextLine(std::string& line) {
     line.clear();
-    bool tooLong = false;
     bool any = false;
     for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
         any = true;
         if (c == '\n') break;
-        if (line.size() <= MaxRawLineLength)
-            line += static_cast<char>(c);
-        else
-            tooLong = true;
+        // One byte more than fits, for the CR that may still come before the LF.
+        if (line.size() > MaxRawLineLength) return LineRead::TooLong;
+        line += static_cast<char>(c);
     }
     if (!any) return LineRead::End;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (firstLine_ && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
     firstLine_ = false;
-    if (tooLong || line.size() > MaxRawLineLength) return LineRead::TooLong;
+    if (line.size() > MaxRawLineLength) return LineRead::TooLong;
     line = externalToCp850(line);
     return line.size() > MaxLineLength ? LineRead::TooLong : LineRead::Line;
 }
@@ -143,6 +150,15 @@ bool SymbolFile::writeSymbol(UserSymbolKind kind, std::string_view declaration,
     return true;
 }
 
+static bool writeInto(const std::string& fileName, const std::string& contents) {
+    std::ofstream out(fileName, std::ios::out | std::ios::binary);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.flush();
+    return out.good();
+}
+
 bool SymbolFile::commit() {
-    return open_ && direction_ == Direction::Write && writeFileAtomically(fileName_, out_);
+    if (!open_ || direction_ != Direction::Write) return false;
+    if (isSpecialFile(fileName_)) return writeInto(fileName_, out_);
+    return writeFileAtomically(fileName_, out_);
 }

@@ -14,7 +14,8 @@ struct TransferOutcome {
 
 // Declares each symbol line in turn, stopping at the first that fails; the symbols declared
 // before a failing line stay in effect for the run. Writes nothing: the terminal calculator
-// imports for one run this way.
+// imports for one run this way. A FloatingPointException while a value is evaluated passes
+// to the caller, with the symbols declared before it in effect and nothing stored.
 TransferOutcome declareSymbolFile(const std::string& fileName);
 // As declareSymbolFile, and on success both stored records are rewritten (functions first).
 TransferOutcome importSymbols(const std::string& fileName);

@@ -51,14 +51,14 @@ TEST(HomeDirectory, TheProgramDirectoryIsThePathUpToItsLastSlash) {
     EXPECT_FALSE(programPath("ignored").empty());
 }
 
-TEST(HomeDirectory, TheProfileLiesInTheHomeUnlessItsNameIsAbsolute) {
+TEST(HomeDirectory, TheProfileLiesInTheHomeWhateverItsName) {
     resetProcessObjects();
     homeDirectory = "/home/u/.tallypad";
     EXPECT_EQ(profilePath(), "/home/u/.tallypad/tallypad.ini");
     iniFileName = "my.ini";
     EXPECT_EQ(profilePath(), "/home/u/.tallypad/my.ini");
-    iniFileName = "/etc/shared.ini";
-    EXPECT_EQ(profilePath(), "/etc/shared.ini");
+    iniFileName = "/import";  // as "/ini /import" leaves it
+    EXPECT_EQ(profilePath(), "/home/u/.tallypad//import");
     resetProcessObjects();
 }
 

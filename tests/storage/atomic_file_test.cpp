@@ -68,6 +68,23 @@ TEST(AtomicFile, FailsWhereNoFileCanBeWritten) {
     fs::create_directory(dir.file("adir"));
     EXPECT_FALSE(writeFileAtomically(dir.file("adir"), "x"));  // rename cannot replace it
     EXPECT_TRUE(fs::is_directory(dir.file("adir")));
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    fs::create_symlink(dir.file("pipe"), dir.file("pipelink"));
+    EXPECT_FALSE(writeFileAtomically(dir.file("pipe"), "x"));
+    EXPECT_FALSE(writeFileAtomically(dir.file("pipelink"), "x"));
+    EXPECT_TRUE(fs::is_fifo(dir.file("pipe")));
+    EXPECT_EQ(countTemporaries(dir.path()), 0);
+}
+
+// Replacing it needs only the directory, but a file made read-only must stay as it is.
+TEST(AtomicFile, AReadOnlyFileIsKept) {
+    TempDir dir;
+    std::string path = dir.file("data.txt");
+    writeFile(path, "old");
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(runUnprivileged([&] { return writeFileAtomically(path, "new") ? 1 : 0; }), 0);
+    EXPECT_EQ(readFile(path), "old");
     EXPECT_EQ(countTemporaries(dir.path()), 0);
 }
 

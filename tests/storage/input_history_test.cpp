@@ -1,6 +1,9 @@
 #include "storage/input_history.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -133,11 +136,33 @@ TEST_F(InputHistory, LoadsCrLfEmptyAndForeignLinesAsOlderEntries) {
 }
 
 TEST_F(InputHistory, OverlongAndNulLinesAreCutToWhatTheInputLineHolds) {
-    writeFile(dir.file("tallypad.his"), std::string(3000, '7') + "\n" + std::string("ab\0cd\n", 6));
+    std::string signs;
+    for (int i = 0; i < 2100; ++i) signs += "\xc3\x97";  // 4200 bytes of UTF-8
+    writeFile(dir.file("tallypad.his"),
+              signs + "\n" + std::string(3000, '7') + "\n" + std::string("ab\0cd\n", 6));
     loadInputHistory();
-    ASSERT_EQ(inputHistory.count(), 2);
+    ASSERT_EQ(inputHistory.count(), 3);
     EXPECT_EQ(inputHistory.at(0), "ab");
     EXPECT_EQ(inputHistory.at(1), std::string(1023, '7'));
+    EXPECT_EQ(inputHistory.at(2), std::string(1023, '\x9e'));
+}
+
+// A pipe has no end while nobody writes to it, a device like /dev/zero none at all: neither
+// is read, nor replaced by a save. A child process runs the load so that a fault fails.
+TEST_F(InputHistory, AHistoryThatIsNoFileIsNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(dir.file("tallypad.his").c_str(), 0600), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        loadInputHistory();
+        addInput("1");
+        ::_exit(inputHistory.count() == 1 && !saveInputHistory() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("tallypad.his")));
 }
 
 TEST_F(InputHistory, WithTheOptionOffNothingIsReadOrWritten) {
@@ -170,6 +195,20 @@ TEST_F(InputHistory, AMissingOrUnwritableHomeGivesAnEmptyHistoryAndFailsSilently
     EXPECT_TRUE(inputHistoryModified);  // the next tick tries again
     deleteInputHistoryFile();
     EXPECT_EQ(readFile(dir.file("plain")), "x");
+}
+
+TEST_F(InputHistory, AReadOnlyHomeIsReadAndLeftAlone) {
+    writeFile(dir.file("tallypad.his"), "kept\n");
+    ::chmod(dir.path().c_str(), 0555);
+    int result = runUnprivileged([] {
+        loadInputHistory();
+        addInput("1");
+        deleteInputHistoryFile();
+        return inputHistory.count() == 2 && !saveInputHistory() && inputHistoryModified ? 0 : 1;
+    });
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(dir.file("tallypad.his")), "kept\n");
 }
 
 TEST_F(InputHistory, DeletingTheFileIgnoresAMissingOne) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,22 @@ TEST(Profile, OpensAnExistingFileOrAMissingOneInAnExistingDirectory) {
         EXPECT_EQ(p.isOpen(), c.opens) << c.path;
     }
     EXPECT_FALSE(fs::exists(dir.file("fresh.ini")));  // opening alone writes nothing
+}
+
+// A child process opens it, so that waiting for a writer fails the test instead of hanging.
+TEST(Profile, APipeIsNoProfile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.ini").c_str(), 0600), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        Profile p;
+        ::_exit(p.open(dir.file("pipe.ini")) ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Profile, QueryCopiesAtMostTheBufferAndLeavesItAloneWhenMissing) {
@@ -183,6 +200,33 @@ TEST(Profile, AKilledWriterLeavesAFileThatParsesWhole) {
         EXPECT_EQ(records.size() + 1, lines);
         EXPECT_EQ(records.at({"TALLYPAD", "KEEP"}), "\x2a");
     }
+}
+
+// A home the user may only read: the stored records are read, a fresh profile starts empty,
+// and every write fails without touching anything.
+TEST(Profile, AReadOnlyHomeIsReadAndLeftAlone) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    {
+        Profile p;
+        ASSERT_TRUE(p.open(path));
+        ASSERT_TRUE(write(p, "OLD", "\x01"));
+    }
+    std::string before = readFile(path);
+    ::chmod(dir.path().c_str(), 0555);
+    ::chmod(path.c_str(), 0444);
+    int result = runUnprivileged([&] {
+        Profile p;
+        if (!p.open(path) || p.querySize(ProfileApplication, "OLD") != 1u) return 1;
+        if (write(p, "NEW", "\x02") || p.querySize(ProfileApplication, "NEW")) return 2;
+        Profile fresh;
+        if (!fresh.open(dir.file("fresh.ini")) || write(fresh, "NEW", "\x02")) return 3;
+        return 0;
+    });
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_FALSE(fs::exists(dir.file("fresh.ini")));
 }
 
 // Root ignores permissions, so an unwritable place is made by a directory where the lock

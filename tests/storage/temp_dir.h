@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -35,4 +37,20 @@ inline std::string readFile(const std::string& path) {
 
 inline void writeFile(const std::string& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;
+}
+
+// Runs body in a child process without root's right to ignore permissions (as "nobody"
+// when started as root), and returns its exit code; -1 when it did not exit, for instance
+// when the alarm ended a body that hung.
+template <class Body>
+int runUnprivileged(Body body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(20);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -1,8 +1,12 @@
 #include "symbols/symbol_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +15,7 @@
 #include "app/process.h"
 #include "format/number_conventions.h"
 #include "functions/builtins.h"
+#include "functions/math_error.h"
 #include "symbols/declarations.h"
 #include "symbols/symbol_transfer.h"
 #include "temp_dir.h"
@@ -158,6 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 ImportAborted}),
     [](const auto& info) { return info.param.label; });
 
+// Where the host delivers one, a floating-point exception must reach the start-up guard
+// of the window (message 13), not end as a failed line (message 11).
+TEST_F(SymbolFiles, AFloatingPointExceptionReachesTheCaller) {
+    symbolTable.defineBuiltin(
+        "trap",
+        [](const double*) -> double {
+            throw FloatingPointException{nullptr, 0x81};
+        },
+        1);
+    const std::string path = write("trap.txt", "a= 1\nb= trap(0)\nc= 3\n");
+    EXPECT_THROW(importSymbols(path), FloatingPointException);
+    EXPECT_EQ(symbolTable.find("a")->value, 1);
+    EXPECT_EQ(symbolTable.find("c"), nullptr);
+    EXPECT_FALSE(stored("VARIABLES"));
+}
+
+// A line without end must end the import, not be read forever; a child process runs it
+// so that a fault shows as a failure instead of a hang.
+TEST_F(SymbolFiles, AnEndlessLineEndsTheImport) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        ::_exit(importSymbols("/dev/zero").message == ImportAborted ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(SymbolFiles, DeclaringAFileForTheRunStoresNothing) {
     ASSERT_TRUE(declareSymbolFile(write("run.txt", "a= 1\nf(x)= x\n")).succeeded());
     EXPECT_EQ(symbolTable.find("a")->value, 1);
@@ -291,6 +326,44 @@ TEST_F(SymbolFiles, ExportedValuesReadBackInEveryDisplayMode) {
         EXPECT_EQ(symbolTable.find("a")->value, 1234.5) << read(path);
         EXPECT_EQ(symbolTable.find("b")->value, -0.25) << read(path);
     }
+}
+
+// A pipe (or a device such as /dev/stdout) is written into; replacing it by a plain file
+// would leave its reader waiting and, for a device, damage the system.
+TEST_F(SymbolFiles, ExportWritesIntoAPipe) {
+    const std::string pipe = dir_.file("pipe");
+    const std::string got = dir_.file("got.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(declareVariable("a", "1"));
+    pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        ::alarm(20);
+        std::ofstream(got, std::ios::binary) << read(pipe);
+        ::_exit(0);
+    }
+    EXPECT_TRUE(exportSymbols(pipe).succeeded());
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(read(got), "a= 1\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+// A user may write into /dev/null although not into /dev.
+TEST_F(SymbolFiles, ExportWritesIntoADeviceOutsideTheUsersDirectories) {
+    ASSERT_TRUE(declareVariable("a", "1"));
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        ::_exit(exportSymbols("/dev/null").succeeded() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(std::filesystem::is_regular_file("/dev/null"));
 }
 
 TEST_F(SymbolFiles, AFailedExportLeavesTheFileAsItWas) {
