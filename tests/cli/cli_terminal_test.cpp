@@ -106,7 +106,8 @@ class Terminal {
 
 TEST(CliTerminal, PromptsMarksTheErrorAndRecallsLines) {
     Terminal terminal;
-    ASSERT_TRUE(terminal.started());
+    // A build chroot may have no pseudo-terminals at all; that says nothing of the program.
+    if (!terminal.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
 
     ASSERT_TRUE(terminal.enterAfter("", "2 $ 3\r"));
     ASSERT_TRUE(terminal.enterAfter("Bad Token\r\n", "2+3\r")) << terminal.screen();
