@@ -60,24 +60,26 @@ double toDegrees(double x) {
 
 namespace builtin {
 
-double sin(const double* args) {
+// sin and cos: the same guard and reduction, and an exact zero where the curve crosses it.
+double wave(const double* args, const char* name, double (*curve)(double),
+            bool (*isZeroAngle)(double)) {
     double x = args[0];
     if (std::fabs(radians(x)) >= SignificanceLimit) {
-        reportMathError(PartialLossOfSignificance, "sin", x);
+        reportMathError(PartialLossOfSignificance, name, x);
     }
     double r = reduceAngle(x);
-    double s = std::sin(radians(r));
-    return std::fabs(s) < 1E-15 && isHalfTurn(toDegrees(r)) ? 0 : s;
+    double v = curve(radians(r));
+    return std::fabs(v) < 1E-15 && isZeroAngle(toDegrees(r)) ? 0 : v;
+}
+
+double sin(const double* args) {
+    return wave(
+        args, "sin", [](double v) { return std::sin(v); }, isHalfTurn);
 }
 
 double cos(const double* args) {
-    double x = args[0];
-    if (std::fabs(radians(x)) >= SignificanceLimit) {
-        reportMathError(PartialLossOfSignificance, "cos", x);
-    }
-    double r = reduceAngle(x);
-    double c = std::cos(radians(r));
-    return std::fabs(c) < 1E-15 && isQuarterTurn(toDegrees(r)) ? 0 : c;
+    return wave(
+        args, "cos", [](double v) { return std::cos(v); }, isQuarterTurn);
 }
 
 double tan(const double* args) {
