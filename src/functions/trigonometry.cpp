@@ -58,7 +58,7 @@ double toDegrees(double x) {
     return x / std::numbers::pi * 180;
 }
 
-namespace builtin {
+namespace {
 
 // sin and cos: the same guard and reduction, and an exact zero where the curve crosses it.
 double wave(const double* args, const char* name, double (*curve)(double),
@@ -71,6 +71,10 @@ double wave(const double* args, const char* name, double (*curve)(double),
     double v = curve(radians(r));
     return std::fabs(v) < 1E-15 && isZeroAngle(toDegrees(r)) ? 0 : v;
 }
+
+}  // namespace
+
+namespace builtin {
 
 double sin(const double* args) {
     return wave(
