@@ -11,10 +11,12 @@
 #include "app/codepage.h"
 #include "app/evaluation.h"
 #include "app/process.h"
+#include "engine/math_expr.h"
 #include "engine/syntax_flags.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"
 #include "functions/builtins.h"
+#include "functions/math_error.h"
 #include "storage/options.h"
 #include "symbols/symbol_table.h"
 
@@ -32,6 +34,9 @@ constexpr DisplayMode AllModes[] = {DisplayMode::Normal,      DisplayMode::Scien
                                     DisplayMode::Engineering, DisplayMode::FixedPoint,
                                     DisplayMode::Sexagesimal, DisplayMode::Base};
 constexpr int AllBases[] = {2, 8, 10, 16};
+// Each evaluation may make its full budget of user-function calls; three of them (the first
+// input also runs in the editor's evaluator) nearly fill the time limit under the sanitizers.
+constexpr int MaxEvaluations = 2;
 
 void formatEverywhere(double value) {
     CalcMode mode = calcMode;
@@ -77,6 +82,7 @@ void defineUserFunctions() {
     symbolTable.defineUserFunction("f", "#+#1");
     symbolTable.defineUserFunction("g", "#*2");
     symbolTable.defineUserFunction("h", "g(#)+f(#1;#2)-#");
+    symbolTable.defineUserFunction("six", "#+#1*#2-#3/#4%#5");
     symbolTable.defineUserFunction("hex", "#+0x10");
     symbolTable.defineUserFunction("self", "self(#)");
     symbolTable.defineUserFunction("bare", "1+bare #");
@@ -114,6 +120,24 @@ void configure(const std::uint8_t*& data, std::size_t& size) {
     applyNumberConventions(standards[(b[0] >> 1) & 3], (b[0] & 0x08) ? '.' : ',');
 }
 
+// The evaluators of the symbol editor and the import (32-byte names, no callback), and one
+// without a table, which must refuse every name.
+void evaluateAside(const std::string& text) {
+    MathExpr editor(text, &symbolTable, 32);
+    editor.evaluate();
+    check(editor.errorPosition() >= 0 &&
+              static_cast<std::size_t>(editor.errorPosition()) <= text.size(),
+          "error position outside the text");
+    MathExpr bare(text, nullptr, 40);
+    bare.evaluate();
+}
+
+void checkConventions(std::string_view text) {
+    const std::string display = toDisplayConvention(text);
+    check(display.size() == text.size(), "the number convention changed the length");
+    check(toInternalConvention(display).size() == text.size(), "the convention changed the length");
+}
+
 void checkCodec(std::string_view bytes) {
     const std::string utf8 = cp850ToUtf8(bytes);
     check(utf8ToCp850(utf8) == bytes, "code page 850 does not survive a round trip");
@@ -135,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCodec(input);
 
     std::size_t start = 0;
+    int evaluations = 0;
     while (start <= input.size()) {
         std::size_t end = input.find('\0', start);
         if (end == std::string_view::npos) end = input.size();
@@ -148,7 +173,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                declaration.substr(equals + 1));
             continue;
         }
+        if (++evaluations > MaxEvaluations) break;
         const std::string text = externalToCp850(segment);
+        checkConventions(text);
+        if (evaluations == 1) {
+            try {
+                evaluateAside(text);
+            } catch (const MathErr&) {
+            } catch (const FloatingPointException&) {
+            }
+        }
         FormattingSink sink(text);
         const EvaluationOutcome outcome = evaluateInputText(text, sink);
         check(outcome.end == EvaluationEnd::Completed || !outcome.errorText.empty(),
