@@ -220,7 +220,9 @@ void MathExpr::scanNumber() {
         const unsigned char c = s[p];
         if (c == ':') {
             if (!(flags & SexagesimalGroups) || b != 10) return numberError(p, InvalidNumber);
+            // Each group is bounded on its own, but their sum can still leave the range.
             total += group / divisor;
+            if (!std::isfinite(total)) return numberError(p, NumberTooBig);
             divisor *= 60;
             group = 0;
             ++p;
@@ -246,7 +248,10 @@ void MathExpr::scanNumber() {
             break;
         }
     }
-    if (divisor > 1 && group != 0) total += group / divisor;
+    if (divisor > 1 && group != 0) {
+        total += group / divisor;
+        if (!std::isfinite(total)) return numberError(p, NumberTooBig);
+    }
 
     // Fraction, read as one integer and divided once.
     if (p < size && (s[p] == ',' || s[p] == '.')) {

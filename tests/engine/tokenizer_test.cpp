@@ -2,6 +2,9 @@
 
 namespace {
 
+// The largest double written out in full: 309 integer digits.
+const std::string LargestInteger = "17976931348623157" + std::string(292, '0');
+
 class NumberValue : public EngineTest, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(NumberValue, Reads) {
@@ -71,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UncountableExponent", "1e99999999999", NumberTooBig, 13},
         ErrorCase{"UncountableNegativeExponent", "1e-99999999999", NumberTooSmall, 14},
         ErrorCase{"TooManyIntegerDigits", "1" + std::string(309, '0'), NumberTooBig, 309},
+        // The largest integer part plus a group of the same size: each fits, the sum does
+        // not. It is found at the end of the number, or at the ':' that adds the group.
+        ErrorCase{"SexagesimalSumTooBig", LargestInteger + ":" + LargestInteger, NumberTooBig, 619},
+        ErrorCase{"SexagesimalSumTooBigAtColon", LargestInteger + ":" + LargestInteger + ":1",
+                  NumberTooBig, 619},
         ErrorCase{"Position16One", "0.1234567890123451", InsignificantDigits, 17},
         ErrorCase{"Position17", "0.12345678901234567", InsignificantDigits, 18},
         ErrorCase{"Position17WithInteger", "1.2345678901234567", InsignificantDigits, 17},
