@@ -45,6 +45,20 @@ double basePower(int b, int k) {
     return std::ldexp(1.0, k * bits);
 }
 
+// MaxDouble / b, the largest total that may take one more digit, for each base.
+constexpr double digitLimitOf(int b) {
+    switch (b) {
+        case 2:
+            return MaxDouble / 2;
+        case 8:
+            return MaxDouble / 8;
+        case 16:
+            return MaxDouble / 16;
+        default:
+            return MaxDouble / 10;
+    }
+}
+
 bool isAsciiLetter(unsigned char c) {
     const unsigned char lower = c | 0x20;
     return lower >= 'a' && lower <= 'z';
@@ -215,7 +229,8 @@ void MathExpr::scanNumber() {
     double group = 0;
     double divisor = 1;
     int sig = 0;
-    const double digitLimit = MaxDouble / b;
+    // A constant, not a division for every number.
+    const double digitLimit = digitLimitOf(b);
     while (p < size) {
         const unsigned char c = s[p];
         if (c == ':') {
