@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -56,6 +57,21 @@ constexpr double digitLimitOf(int b) {
             return MaxDouble / 16;
         default:
             return MaxDouble / 10;
+    }
+}
+
+// The largest integer total that may take one more digit and stay below 2^53, for each base.
+constexpr std::uint64_t exactLimitOf(int b) {
+    constexpr std::uint64_t exactEnd = std::uint64_t{1} << 53;
+    switch (b) {
+        case 2:
+            return (exactEnd - 2) / 2;
+        case 8:
+            return (exactEnd - 8) / 8;
+        case 16:
+            return (exactEnd - 16) / 16;
+        default:
+            return (exactEnd - 10) / 10;
     }
 }
 
@@ -224,11 +240,23 @@ void MathExpr::scanNumber() {
         }
     }
 
+    // Leading digits are summed as an integer while it stays below 2^53: each step of the
+    // double arithmetic below is exact there too, so the total is the same.
+    int sig = 0;
+    std::uint64_t exact = 0;
+    const std::uint64_t exactLimit = exactLimitOf(b);
+    while (p < size && exact <= exactLimit) {
+        const int v = digitValue(s[p], b);
+        if (v < 0) break;
+        if (sig > 0 || v != 0) ++sig;
+        exact = exact * b + v;
+        ++p;
+    }
+
     // Integer part, then sexagesimal groups.
-    double total = 0;
+    double total = static_cast<double>(exact);
     double group = 0;
     double divisor = 1;
-    int sig = 0;
     // A constant, not a division for every number.
     const double digitLimit = digitLimitOf(b);
     while (p < size) {
