@@ -246,7 +246,8 @@ void MathExpr::scanNumber() {
     std::uint64_t exact = 0;
     const std::uint64_t exactLimit = exactLimitOf(b);
     while (p < size && exact <= exactLimit) {
-        const int v = digitValue(s[p], b);
+        const int v =
+            b == 10 ? (is(s[p], charclass::Digit) ? s[p] - '0' : NotADigit) : digitValue(s[p], b);
         if (v < 0) break;
         if (sig > 0 || v != 0) ++sig;
         exact = exact * b + v;
