@@ -61,8 +61,8 @@ constexpr double digitLimitOf(int b) {
 }
 
 // The largest integer total that may take one more digit and stay below 2^53, for each base.
-constexpr std::uint64_t exactLimitOf(int b) {
-    constexpr std::uint64_t exactEnd = std::uint64_t{1} << 53;
+constexpr std::int64_t exactLimitOf(int b) {
+    constexpr std::int64_t exactEnd = std::int64_t{1} << 53;
     switch (b) {
         case 2:
             return (exactEnd - 2) / 2;
@@ -243,8 +243,8 @@ void MathExpr::scanNumber() {
     // Leading digits are summed as an integer while it stays below 2^53: each step of the
     // double arithmetic below is exact there too, so the total is the same.
     int sig = 0;
-    std::uint64_t exact = 0;
-    const std::uint64_t exactLimit = exactLimitOf(b);
+    std::int64_t exact = 0;
+    const std::int64_t exactLimit = exactLimitOf(b);
     while (p < size && exact <= exactLimit) {
         const int v =
             b == 10 ? (is(s[p], charclass::Digit) ? s[p] - '0' : NotADigit) : digitValue(s[p], b);
