@@ -253,6 +253,14 @@ void MathExpr::scanNumber() {
         exact = exact * b + v;
         ++p;
     }
+    // Nothing that follows can continue the number (the usual case): none of the steps below
+    // would change it.
+    if (p == size || !(s[p] == ':' || s[p] == '.' || s[p] == ',' ||
+                       is(s[p], charclass::HexDigit | charclass::NumberBlank))) {
+        numberValue_ = static_cast<double>(exact);
+        scanPos_ = p;
+        return;
+    }
 
     // Integer part, then sexagesimal groups.
     double total = static_cast<double>(exact);
