@@ -82,10 +82,11 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
     return c;
 }
 
+// Without an early exit, so that the compiler can test many bytes at a time.
 bool isAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+    unsigned char bits = 0;
+    for (char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
 }
 
 bool validUtf8(std::string_view text) {
