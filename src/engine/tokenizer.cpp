@@ -244,14 +244,18 @@ void MathExpr::scanNumber() {
     // double arithmetic below is exact there too, so the total is the same.
     int sig = 0;
     std::int64_t exact = 0;
-    const std::int64_t exactLimit = exactLimitOf(b);
-    while (p < size && exact <= exactLimit) {
-        const int v =
-            b == 10 ? (is(s[p], charclass::Digit) ? s[p] - '0' : NotADigit) : digitValue(s[p], b);
-        if (v < 0) break;
-        if (sig > 0 || v != 0) ++sig;
-        exact = exact * b + v;
-        ++p;
+    if (b == 10) {
+        for (; p < size && exact <= exactLimitOf(10) && is(s[p], charclass::Digit); ++p) {
+            const int v = s[p] - '0';
+            sig += sig > 0 || v != 0;
+            exact = exact * 10 + v;
+        }
+    } else {
+        const std::int64_t exactLimit = exactLimitOf(b);
+        for (int v; p < size && exact <= exactLimit && (v = digitValue(s[p], b)) >= 0; ++p) {
+            sig += sig > 0 || v != 0;
+            exact = exact * b + v;
+        }
     }
     // Nothing that follows can continue the number (the usual case): none of the steps below
     // would change it.
