@@ -82,6 +82,13 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
     return c;
 }
 
+// Without an early exit, so that the compiler can test many bytes at a time.
+bool isAscii(std::string_view text) {
+    unsigned char bits = 0;
+    for (char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
 bool validUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();)
         if (!decodeUtf8(text, pos)) return false;
@@ -91,6 +98,8 @@ bool validUtf8(std::string_view text) {
 }  // namespace
 
 std::string cp850ToUtf8(std::string_view cp850) {
+    // ASCII is the same in both, and is nearly every text.
+    if (isAscii(cp850)) return std::string(cp850);
     std::string out;
     out.reserve(cp850.size());
     for (char c : cp850) appendUtf8(out, toUnicode[static_cast<unsigned char>(c)]);
@@ -112,5 +121,6 @@ std::string utf8ToCp850(std::string_view utf8) {
 }
 
 std::string externalToCp850(std::string_view bytes) {
+    if (isAscii(bytes)) return std::string(bytes);
     return validUtf8(bytes) ? utf8ToCp850(bytes) : std::string(bytes);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <new>
 
 #include "engine/nesting_scope.h"
@@ -19,6 +20,18 @@ int toInt32(double x) {
 
 // A summand this much smaller than the other vanishes in the sum.
 constexpr double InsignificantRatio = 0x1p-52;
+
+// Whether the smaller magnitude over the larger rounds to below InsignificantRatio, without
+// the division: that quotient rounds below 2^-52 exactly when small * 2^52 < big, a product
+// that is exact unless it overflows, and it can only overflow against an infinite big.
+bool insignificantPair(double left, double right) {
+    const double a = std::fabs(left);
+    const double b = std::fabs(right);
+    const double small = a < b ? a : b;
+    const double big = a < b ? b : a;
+    return small / InsignificantRatio < big ||
+           (big == std::numeric_limits<double>::infinity() && small < big);
+}
 
 }  // namespace
 
@@ -70,6 +83,9 @@ double MathExpr::evaluate() {
     return value;
 }
 
+// The levels below are merged into the two recursive ones, expression and unary: deep nesting
+// then makes fewer calls, and each return costs a misprediction once the return stack is full.
+
 // expression := or, starting with the token after the current one
 double MathExpr::expression() {
     nextToken();
@@ -77,7 +93,7 @@ double MathExpr::expression() {
 }
 
 // or := xor { '|' xor }
-double MathExpr::orLevel() {
+[[gnu::always_inline]] inline double MathExpr::orLevel() {
     double left = xorLevel();
     while (token_ == '|') {
         nextToken();
@@ -88,7 +104,7 @@ double MathExpr::orLevel() {
 }
 
 // xor := and { '@' and }
-double MathExpr::xorLevel() {
+[[gnu::always_inline]] inline double MathExpr::xorLevel() {
     double left = andLevel();
     while (token_ == '@') {
         nextToken();
@@ -99,7 +115,7 @@ double MathExpr::xorLevel() {
 }
 
 // and := sum { '&' sum }
-double MathExpr::andLevel() {
+[[gnu::always_inline]] inline double MathExpr::andLevel() {
     double left = sumLevel();
     while (token_ == '&') {
         nextToken();
@@ -110,19 +126,15 @@ double MathExpr::andLevel() {
 }
 
 // sum := product { ('+' | '-') product }
-double MathExpr::sumLevel() {
+[[gnu::always_inline]] inline double MathExpr::sumLevel() {
     double left = productLevel();
     while (token_ == '+' || token_ == '-') {
         const bool minus = token_ == '-';
         nextToken();
         const double right = productLevel();
-        if (left != 0 && right != 0) {
-            const double a = std::fabs(left);
-            const double b = std::fabs(right);
-            if ((a < b ? a / b : b / a) < InsignificantRatio) {
-                raiseError(InsignificantOperation);
-                continue;
-            }
+        if (left != 0 && right != 0 && insignificantPair(left, right)) {
+            raiseError(InsignificantOperation);
+            continue;
         }
         left = minus ? left - right : left + right;
     }
@@ -130,7 +142,7 @@ double MathExpr::sumLevel() {
 }
 
 // product := unary { ('*' | '/' | '%') unary }
-double MathExpr::productLevel() {
+[[gnu::always_inline]] inline double MathExpr::productLevel() {
     double left = unaryLevel();
     while (token_ == '*' || token_ == '/' || token_ == '%') {
         const unsigned char op = token_;
@@ -182,7 +194,7 @@ double MathExpr::unaryLevel() {
 }
 
 // power := postfix { '^' postfix }
-double MathExpr::powerLevel() {
+[[gnu::always_inline]] inline double MathExpr::powerLevel() {
     double left = postfixLevel();
     while (token_ == '^') {
         nextToken();
@@ -193,7 +205,7 @@ double MathExpr::powerLevel() {
 }
 
 // postfix := primary { '²' | '³' | '!' }
-double MathExpr::postfixLevel() {
+[[gnu::always_inline]] inline double MathExpr::postfixLevel() {
     double value = primary();
     while (token_ == 0xFD || token_ == 0xFC || token_ == '!') {
         const unsigned char op = token_;
@@ -210,7 +222,7 @@ double MathExpr::postfixLevel() {
 }
 
 // primary := number | '#' [digits] | '(' expression ')' | name ['=' expression] | call
-double MathExpr::primary() {
+[[gnu::always_inline]] inline double MathExpr::primary() {
     switch (token_) {
         case Number: {
             const double value = numberValue_;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -43,6 +44,35 @@ double basePower(int b, int k) {
     if (b == 10) return k < 23 ? tens[k] : std::pow(10.0, k);
     const int bits = b == 2 ? 1 : b == 8 ? 3 : 4;
     return std::ldexp(1.0, k * bits);
+}
+
+// MaxDouble / b, the largest total that may take one more digit, for each base.
+constexpr double digitLimitOf(int b) {
+    switch (b) {
+        case 2:
+            return MaxDouble / 2;
+        case 8:
+            return MaxDouble / 8;
+        case 16:
+            return MaxDouble / 16;
+        default:
+            return MaxDouble / 10;
+    }
+}
+
+// The largest integer total that may take one more digit and stay below 2^53, for each base.
+constexpr std::int64_t exactLimitOf(int b) {
+    constexpr std::int64_t exactEnd = std::int64_t{1} << 53;
+    switch (b) {
+        case 2:
+            return (exactEnd - 2) / 2;
+        case 8:
+            return (exactEnd - 8) / 8;
+        case 16:
+            return (exactEnd - 16) / 16;
+        default:
+            return (exactEnd - 10) / 10;
+    }
 }
 
 bool isAsciiLetter(unsigned char c) {
@@ -210,12 +240,38 @@ void MathExpr::scanNumber() {
         }
     }
 
+    // Leading digits are summed as an integer while it stays below 2^53: each step of the
+    // double arithmetic below is exact there too, so the total is the same.
+    int sig = 0;
+    std::int64_t exact = 0;
+    if (b == 10) {
+        for (; p < size && exact <= exactLimitOf(10) && is(s[p], charclass::Digit); ++p) {
+            const int v = s[p] - '0';
+            sig += sig > 0 || v != 0;
+            exact = exact * 10 + v;
+        }
+    } else {
+        const std::int64_t exactLimit = exactLimitOf(b);
+        for (int v; p < size && exact <= exactLimit && (v = digitValue(s[p], b)) >= 0; ++p) {
+            sig += sig > 0 || v != 0;
+            exact = exact * b + v;
+        }
+    }
+    // Nothing that follows can continue the number (the usual case): none of the steps below
+    // would change it.
+    if (p == size || !(s[p] == ':' || s[p] == '.' || s[p] == ',' ||
+                       is(s[p], charclass::HexDigit | charclass::NumberBlank))) {
+        numberValue_ = static_cast<double>(exact);
+        scanPos_ = p;
+        return;
+    }
+
     // Integer part, then sexagesimal groups.
-    double total = 0;
+    double total = static_cast<double>(exact);
     double group = 0;
     double divisor = 1;
-    int sig = 0;
-    const double digitLimit = MaxDouble / b;
+    // A constant, not a division for every number.
+    const double digitLimit = digitLimitOf(b);
     while (p < size) {
         const unsigned char c = s[p];
         if (c == ':') {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -36,6 +37,22 @@ constexpr const char* TooBig = "Too big for notation";
     return text;
 }
 
+// printf's %.*G or %.*E text (with '#', the point is kept), from std::to_chars: the same
+// text, compared over many millions of doubles at every precision, at a fraction of the cost.
+// The 'e' is upper-cased as with %G and %E; a failed conversion leaves the work to printf.
+std::optional<std::string> chars(double x, std::chars_format format, int precision, bool point) {
+    char buffer[FormatBufferSize];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, x, format, precision);
+    if (error != std::errc{}) return std::nullopt;
+    std::string text(buffer, end);
+    std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+        text[e] = 'E';
+        if (point && text.find('.') == std::string::npos) text.insert(e, 1, '.');
+    }
+    return text;
+}
+
 // A damaged profile record may carry any precision.
 int precisionOf(const CalcMode& mode) {
     return std::clamp(mode.precision, 1, 17);
@@ -60,12 +77,15 @@ std::string binary(std::uint32_t u) {
 
 std::string formatNormal(double x, const CalcMode& mode) {
     if (auto text = nonFiniteText(x)) return *text;
+    if (auto text = chars(x, std::chars_format::general, precisionOf(mode), false)) return *text;
     return print("%.*G", precisionOf(mode), x);
 }
 
 std::string formatScientific(double x, const CalcMode& mode) {
     if (auto text = nonFiniteText(x)) return *text;
-    return print("%#.*E", precisionOf(mode) - 1, x);
+    const int precision = precisionOf(mode) - 1;
+    if (auto text = chars(x, std::chars_format::scientific, precision, true)) return *text;
+    return print("%#.*E", precision, x);
 }
 
 // The mantissa's digits come from one correctly rounded conversion of x and the point is

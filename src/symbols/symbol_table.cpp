@@ -72,6 +72,14 @@ static Symbol* install(std::vector<Symbol*>& chains, int index, Symbol* record) 
 
 Symbol* SymbolTable::defineVariable(std::string_view name, double value) {
     if (bucketCount_ <= 0) return nullptr;
+    // A variable stays one in its own record: every statement redefines the answer.
+    if (Symbol* existing = find(name); existing && existing->kind == SymbolKind::Variable) {
+        existing->value = value;
+        existing->function = nullptr;
+        existing->definition.clear();
+        existing->argumentCount = 0;
+        return existing;
+    }
     auto* s = new Symbol;
     s->name = name;
     s->value = value;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -150,6 +154,29 @@ TEST(FormatValue, NoTextReaches40Characters) {
                 calc.base = 2;
                 EXPECT_LT(formatValue(value, calc).size(), 40u)
                     << "mode " << mode << " precision " << precision << " value " << value;
+            }
+        }
+    }
+}
+
+// Normal and Scientific give printf's %.*G and %#.*E texts for every finite double: bit
+// patterns of every exponent, and short decimals whose rounding is often at a tie.
+TEST(FormatValue, NormalAndScientificReadAsPrintf) {
+    std::mt19937_64 random(2026);
+    for (int i = 0; i < 4000; ++i) {
+        const std::uint64_t bits = random();
+        double values[] = {std::bit_cast<double>(bits), static_cast<double>(bits % 100000) / 1000,
+                           (static_cast<double>(bits % 1000) + 0.5) * 1E-6};
+        for (double value : values) {
+            if (!std::isfinite(value)) continue;
+            for (int precision = 1; precision <= 17; ++precision) {
+                CalcMode mode;
+                mode.precision = precision;
+                char expected[FormatBufferSize];
+                std::snprintf(expected, sizeof expected, "%.*G", precision, value);
+                EXPECT_EQ(formatNormal(value, mode), expected) << precision << " " << bits;
+                std::snprintf(expected, sizeof expected, "%#.*E", precision - 1, value);
+                EXPECT_EQ(formatScientific(value, mode), expected) << precision << " " << bits;
             }
         }
     }
