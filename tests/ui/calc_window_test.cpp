@@ -280,6 +280,10 @@ void CalcWindowTest::modifiersSurviveExeButNotTheNextKey() {
     QCOMPARE(fixture->input(), "asin Ans");
     QVERIFY(!fixture->window->inverseOn());
     QVERIFY(!fixture->button(1038)->isChecked());
+    // While an error shows the click is refused, and the button keeps showing the state.
+    run("<Esc> 1/0 <Enter> #1038 #1039");
+    QVERIFY(!fixture->window->inverseOn() && !fixture->window->hyperbolicOn());
+    QVERIFY(!fixture->button(1038)->isChecked() && !fixture->button(1039)->isChecked());
 }
 
 void CalcWindowTest::popupModeRedrawsAnswerInPlace() {
