@@ -159,6 +159,7 @@ bool CalcWindow::initialize() {
     connect(historyTimer_, &QTimer::timeout, this, &CalcWindow::saveHistoryIfChanged);
     historyTimer_->start(7000);
     startingUp = false;
+    addSwitchEntry();
     initialized_ = true;
     inputLine_->setFocus();
     return true;

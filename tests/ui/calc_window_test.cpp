@@ -36,6 +36,7 @@ class CalcWindowTest : public QObject {
     void paneAndKeypadToggleKeepEdges();
     void longValueIsShownWhole();
     void maximizeIsRefused();
+    void titleAndSwitchEntry();
 
   private:
     void run(const QString& steps);
@@ -383,6 +384,11 @@ void CalcWindowTest::maximizeIsRefused() {
     QVERIFY(!fixture->window->inputLine()->isVisible());
     fixture->window->showNormal();
     QVERIFY(fixture->window->inputLine()->isVisible());
+}
+
+void CalcWindowTest::titleAndSwitchEntry() {
+    QCOMPARE(fixture->window->windowTitle(), "TallyPad");
+    QCOMPARE(fixture->window->windowIconText(), "TallyPad - Alpha");
 }
 
 QTEST_MAIN(CalcWindowTest)
