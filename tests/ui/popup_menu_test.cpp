@@ -16,6 +16,7 @@ class PopupMenuTest : public QObject {
     void precisionListsFifteenFirstAndChecksCurrent();
     void symbolSubmenusTakeSlotIds();
     void checksFollowTheMode();
+    void symbolItemsShowLeadingNames();
     void windowMenusFollowItsState();
     void rightClickOnResultLineOffersModesInPlace();
 };
@@ -94,6 +95,27 @@ void PopupMenuTest::symbolSubmenusTakeSlotIds() {
     auto menu = createPopupMenu(state);
     QCOMPARE(menuItemIds(*menu->findChild<QMenu*>("2200")), QList<int>({2201, 2206}));
     QCOMPARE(menuItemIds(*menu->findChild<QMenu*>("2300")), QList<int>({2364}));
+}
+
+// A stored record is taken as it is; only a valid leading name becomes an item.
+void PopupMenuTest::symbolItemsShowLeadingNames() {
+    WindowFixture fixture;
+    fixture.open();
+    variableList.takeStoredName("rate");
+    variableList.takeStoredName("2x");
+    variableList.takeStoredName(std::string(40, 'a'));
+    variableList.takeStoredName(std::string(39, 'b'));
+    functionList.takeStoredDeclaration("f (x;y)");
+    auto menu = fixture.window->popupMenu(InputLineContext);
+    QStringList variables, functions;
+    for (QAction* action : menu->findChild<QMenu*>("2200")->actions()) variables << action->text();
+    for (QAction* action : menu->findChild<QMenu*>("2300")->actions()) functions << action->text();
+    QCOMPARE(variables, QStringList({"rate", QString(39, 'b')}));
+    QCOMPARE(functions, QStringList({"f"}));
+    variableList.clear();
+    functionList.clear();
+    fixture.close();
+    QVERIFY(fixture.unexpectedModal.isEmpty());
 }
 
 void PopupMenuTest::checksFollowTheMode() {
