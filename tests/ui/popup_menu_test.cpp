@@ -125,7 +125,12 @@ void PopupMenuTest::checksFollowTheMode() {
     state.parseBase = 16;
     state.angleUnit = AngleUnit::Grads;
     state.precision = 3;
-    QCOMPARE(checkedIds(*createPopupMenu(state)), QList<int>({2104, 2114, 2117, 2123}));
+    auto menu = createPopupMenu(state);
+    QCOMPARE(checkedIds(*menu), QList<int>({2104, 2114, 2117, 2123}));
+    // The other items carry no mark at all, not even an empty box.
+    int checkable = 0;
+    for (QAction* action : menu->findChildren<QAction*>()) checkable += action->isCheckable();
+    QCOMPARE(checkable, 4);
 }
 
 // The window's own state reaches the menu; an error disables the settings item.
