@@ -214,6 +214,8 @@ void CalcWindow::markBaseButton(int newId, int oldId) {
     if (newId == oldId) return;
     if (oldId) setButtonColours(button(oldId), *normalBaseLook_);
     if (newId) setButtonColours(button(newId), *selectedBaseLook_);
+    // A one-off view's swap is overwritten here; swapping it back would invert the new look.
+    if (peekButton_ && (peekButton_ == newId || peekButton_ == oldId)) peekButton_ = 0;
 }
 
 void CalcWindow::keyPressEvent(QKeyEvent* event) {

@@ -326,6 +326,13 @@ void CalcWindowTest::oneOffBaseView() {
     QCOMPARE(fixture->window->peekButton(), 0);
     QCOMPARE(buttonColours(fixture->button(1540)).background, lookColours(Look::Base).background);
     QCOMPARE(fixture->input(), "Ans+");
+    // Selecting the base of the swapped button gives it the selected look, not its inverse.
+    run("<Esc> 255 <Enter> #1543 m2114");
+    QCOMPARE(fixture->window->baseButton(), 1543);
+    QCOMPARE(buttonColours(fixture->button(1543)).background,
+             buttonColours(fixture->button(90)).background);
+    QCOMPARE(buttonColours(fixture->button(1543)).foreground,
+             buttonColours(fixture->button(90)).foreground);
 }
 
 void CalcWindowTest::conventionsSetCaptionsAndKeyboardSigns() {
