@@ -87,6 +87,12 @@ WindowRect CalcWindow::restoreRect() const {
             normal.height()};
 }
 
+// The desktop's window lists name a window by its icon text. The stage word is fixed here,
+// whatever the version number says.
+void CalcWindow::addSwitchEntry() {
+    setWindowIconText(QStringLiteral("TallyPad - Alpha"));
+}
+
 int CalcWindow::showMessage(int messageId) {
     return ::showMessage(messageId);
 }

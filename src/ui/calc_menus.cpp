@@ -5,6 +5,7 @@
 
 #include "app/process.h"
 #include "app/startup_sequence.h"
+#include "symbols/symbol_names.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
@@ -42,6 +43,14 @@ std::optional<DisplayMode> displayModeOfItem(int id) {
         default:
             return std::nullopt;
     }
+}
+
+// The leading name of a slot's text; empty when it holds no valid name (a damaged stored
+// record), so that the slot gets no item.
+QString menuName(const std::string* text) {
+    if (!text) return {};
+    std::optional<ScannedName> scanned = scanSymbolName(*text);
+    return scanned ? fromCp850(scanned->name) : QString();
 }
 
 }  // namespace
@@ -111,12 +120,8 @@ std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
     state.angleUnit = calcMode.angleUnit;
     state.precision = calcMode.precision;
     for (int slot = 0; slot < UserSymbolSlots::SlotCount; ++slot) {
-        const std::string* variable = variableList.slot(slot);
-        const std::string* function = functionList.slot(slot);
-        state.variableNames << (variable ? fromCp850(variable->substr(0, 39)) : QString());
-        state.functionNames << (function
-                                    ? fromCp850(FunctionList::leadingName(*function).substr(0, 39))
-                                    : QString());
+        state.variableNames << menuName(variableList.slot(slot));
+        state.functionNames << menuName(functionList.slot(slot));
     }
     return createPopupMenu(state);
 }

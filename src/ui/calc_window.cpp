@@ -37,6 +37,16 @@ bool isIconButton(const KeyDef& key) {
     return key.icon != 0;
 }
 
+// The inv and hyp buttons show the window's modifier state; a click only asks for the
+// command, which an error shown refuses, so the button must not toggle itself.
+class ModifierButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void nextCheckState() override {}
+};
+
 }  // namespace
 
 CalcWindow::CalcWindow(QWidget* parent) : QDialog(parent) {
@@ -85,7 +95,9 @@ void CalcWindow::buildTemplate() {
     resultLine_->hide();
 
     for (const KeyDef& key : keypadKeys()) {
-        auto* button = new QPushButton(fromCp850(key.caption), surface_);
+        const bool modifier = key.id == InverseKey || key.id == HyperbolicKey;
+        auto* button = modifier ? new ModifierButton(fromCp850(key.caption), surface_)
+                                : new QPushButton(fromCp850(key.caption), surface_);
         button->setObjectName(QString::number(key.id));
         place(button, key.rect);
         // The icon buttons sit one pixel inside their cell on every side.
@@ -96,7 +108,7 @@ void CalcWindow::buildTemplate() {
         applyLook(button, key.look, systemFont);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        button->setCheckable(key.id == InverseKey || key.id == HyperbolicKey);
+        button->setCheckable(modifier);
         button->setVisible(!key.hiddenAtFirst);
         connect(button, &QPushButton::clicked, this, [this, id = key.id] { command(id); });
         buttons_.insert(key.id, button);
@@ -147,6 +159,7 @@ bool CalcWindow::initialize() {
     connect(historyTimer_, &QTimer::timeout, this, &CalcWindow::saveHistoryIfChanged);
     historyTimer_->start(7000);
     startingUp = false;
+    addSwitchEntry();
     initialized_ = true;
     inputLine_->setFocus();
     return true;
@@ -201,6 +214,8 @@ void CalcWindow::markBaseButton(int newId, int oldId) {
     if (newId == oldId) return;
     if (oldId) setButtonColours(button(oldId), *normalBaseLook_);
     if (newId) setButtonColours(button(newId), *selectedBaseLook_);
+    // A one-off view's swap is overwritten here; swapping it back would invert the new look.
+    if (peekButton_ && (peekButton_ == newId || peekButton_ == oldId)) peekButton_ = 0;
 }
 
 void CalcWindow::keyPressEvent(QKeyEvent* event) {

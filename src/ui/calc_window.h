@@ -96,6 +96,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void placeControls();
     void resizeFrame(const QRect& frame);
     void placeAtPointer();
+    void addSwitchEntry();
     bool loadSymbols();
     void saveHistoryIfChanged();
 

@@ -1,7 +1,7 @@
 #include "ui/line_editing.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -70,13 +70,28 @@ void moveCaretWords(QLineEdit* line, int step) {
     pressKey(line, arrow);
 }
 
+namespace {
+
+// An entry field scrolls only while it paints, just far enough to bring the caret into view;
+// a paint with the caret left of the view makes that character the first one shown.
+void paintWithCaretAt(QLineEdit* line, int position) {
+    line->setCursorPosition(position);
+    QImage canvas(line->size(), QImage::Format_ARGB32_Premultiplied);
+    line->render(&canvas);
+}
+
+}  // namespace
+
+int firstVisibleChar(QLineEdit* line) {
+    return line->cursorPositionAt(QPoint(line->contentsRect().left(), line->height() / 2));
+}
+
 void editAfterError(QLineEdit* line, const QString& text, int errorPosition) {
     line->setText(text);
     if (errorPosition < 0) return;
-    // setText leaves the end of the text in view; an error left of the view is brought in
-    // with up to 8 characters of context before it.
-    int room = line->width() - 8;
-    bool hidden = line->fontMetrics().horizontalAdvance(text.mid(errorPosition)) >= room;
-    if (hidden) line->setCursorPosition(errorPosition <= 16 ? 0 : errorPosition - 8);
+    // The view setText leaves: the end of the text.
+    paintWithCaretAt(line, static_cast<int>(text.size()));
+    if (errorPosition <= firstVisibleChar(line))
+        paintWithCaretAt(line, errorPosition <= 16 ? 0 : errorPosition - 8);
     line->setCursorPosition(errorPosition);
 }

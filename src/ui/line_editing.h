@@ -16,6 +16,8 @@ void pressKey(QLineEdit* line, Qt::Key key);
 void setSelection(QLineEdit* line, int start, int end);
 // A step of +1 or -1 moves one word; any other step moves the caret by that many characters.
 void moveCaretWords(QLineEdit* line, int step);
+// The character at the left edge of the field's view, as it was last painted.
+int firstVisibleChar(QLineEdit* line);
 // Puts the failed text back with the caret at the error (errorPosition < 0: no error),
 // scrolled so that a few characters before the error show.
 void editAfterError(QLineEdit* line, const QString& text, int errorPosition);

@@ -71,10 +71,14 @@ void deleteItem(QMenu& menu, int id) {
         delete action;
 }
 
+// Only the marked item is checkable: a style draws an empty box beside any other checkable one.
 void check(QMenu& menu, int id) {
     QList<QAction*> actions = menu.actions();
     for (QAction* action : actions) {
-        if (action->data().toInt() == id) action->setChecked(true);
+        if (action->data().toInt() == id) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
         if (QMenu* submenu = action->menu()) check(*submenu, id);
     }
 }
@@ -82,7 +86,6 @@ void check(QMenu& menu, int id) {
 QAction* addItem(QMenu& menu, int id, const QString& text) {
     QAction* action = menu.addAction(text);
     action->setData(id);
-    action->setCheckable(true);
     return action;
 }
 
@@ -101,7 +104,6 @@ void fillPrecision(QMenu& menu) {
     for (int precision = 1; precision <= 15; ++precision) {
         auto* action = new QAction(QString::number(precision), submenu);
         action->setData(PrecisionMenu + precision);
-        action->setCheckable(true);
         submenu->insertAction(submenu->actions().value(0), action);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/answers.h"
 #include "engine/error_codes.h"
 #include "ui/cp850_text.h"
+#include "ui/line_editing.h"
 #include "window_fixture.h"
 
 // Key and click sequences through the real window: what the input line, the result line,
@@ -35,6 +36,7 @@ class CalcWindowTest : public QObject {
     void paneAndKeypadToggleKeepEdges();
     void longValueIsShownWhole();
     void maximizeIsRefused();
+    void titleAndSwitchEntry();
 
   private:
     void run(const QString& steps);
@@ -191,14 +193,22 @@ void CalcWindowTest::sequences() {
 void CalcWindowTest::errorBackspaceReturnsCaretToError_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
-    QTest::newRow("undefined symbol") << "2*foo+1" << 5;
-    QTest::newRow("invalid number") << "1+0X1F" << 3;
-    QTest::newRow("divide by zero") << "1/0" << 3;
+    QTest::addColumn<int>("firstShown");  // the first character in view
+    QTest::newRow("undefined symbol") << "2*foo+1" << 5 << 0;
+    QTest::newRow("invalid number") << "1+0X1F" << 3 << 0;
+    QTest::newRow("divide by zero") << "1/0" << 3 << 0;
+    // Left of the view at the end of the text: brought in with 8 characters before it, or
+    // from the start when it is among the first 16.
+    const QString ones = QString("1+").repeated(30);
+    QTest::newRow("far left of the view") << ones + "foo+" + ones + "1" << 63 << 55;
+    QTest::newRow("left of the view, near the start") << "1+foo+" + ones + "1" << 5 << 0;
+    QTest::newRow("in view at the end") << ones + "1/0" << 63 << -1;
 }
 
 void CalcWindowTest::errorBackspaceReturnsCaretToError() {
     QFETCH(QString, text);
     QFETCH(int, caret);
+    QFETCH(int, firstShown);
     fixture->type(text);
     fixture->key(Qt::Key_Return);
     QVERIFY(fixture->window->errorShown());
@@ -206,8 +216,16 @@ void CalcWindowTest::errorBackspaceReturnsCaretToError() {
     QVERIFY(!fixture->window->errorShown());
     QVERIFY(!fixture->window->resultShown());
     QCOMPARE(fixture->input(), text);
-    QCOMPARE(fixture->window->inputLine()->cursorPosition(), caret);
-    QVERIFY(fixture->window->inputLine()->hasFocus());
+    QLineEdit* line = fixture->window->inputLine();
+    QCOMPARE(line->cursorPosition(), caret);
+    QVERIFY(line->hasFocus());
+    // Painting settles the view; -1: the view that showed the end stays.
+    line->repaint();
+    if (firstShown < 0)
+        QCOMPARE(line->cursorPositionAt({line->contentsRect().right(), line->height() / 2}),
+                 text.size());
+    else
+        QCOMPARE(firstVisibleChar(line), firstShown);
 }
 
 void CalcWindowTest::resultHistoryWalksAndWraps() {
@@ -280,6 +298,10 @@ void CalcWindowTest::modifiersSurviveExeButNotTheNextKey() {
     QCOMPARE(fixture->input(), "asin Ans");
     QVERIFY(!fixture->window->inverseOn());
     QVERIFY(!fixture->button(1038)->isChecked());
+    // While an error shows the click is refused, and the button keeps showing the state.
+    run("<Esc> 1/0 <Enter> #1038 #1039");
+    QVERIFY(!fixture->window->inverseOn() && !fixture->window->hyperbolicOn());
+    QVERIFY(!fixture->button(1038)->isChecked() && !fixture->button(1039)->isChecked());
 }
 
 void CalcWindowTest::popupModeRedrawsAnswerInPlace() {
@@ -304,6 +326,13 @@ void CalcWindowTest::oneOffBaseView() {
     QCOMPARE(fixture->window->peekButton(), 0);
     QCOMPARE(buttonColours(fixture->button(1540)).background, lookColours(Look::Base).background);
     QCOMPARE(fixture->input(), "Ans+");
+    // Selecting the base of the swapped button gives it the selected look, not its inverse.
+    run("<Esc> 255 <Enter> #1543 m2114");
+    QCOMPARE(fixture->window->baseButton(), 1543);
+    QCOMPARE(buttonColours(fixture->button(1543)).background,
+             buttonColours(fixture->button(90)).background);
+    QCOMPARE(buttonColours(fixture->button(1543)).foreground,
+             buttonColours(fixture->button(90)).foreground);
 }
 
 void CalcWindowTest::conventionsSetCaptionsAndKeyboardSigns() {
@@ -362,6 +391,11 @@ void CalcWindowTest::maximizeIsRefused() {
     QVERIFY(!fixture->window->inputLine()->isVisible());
     fixture->window->showNormal();
     QVERIFY(fixture->window->inputLine()->isVisible());
+}
+
+void CalcWindowTest::titleAndSwitchEntry() {
+    QCOMPARE(fixture->window->windowTitle(), "TallyPad");
+    QCOMPARE(fixture->window->windowIconText(), "TallyPad - Alpha");
 }
 
 QTEST_MAIN(CalcWindowTest)

@@ -16,6 +16,7 @@ class PopupMenuTest : public QObject {
     void precisionListsFifteenFirstAndChecksCurrent();
     void symbolSubmenusTakeSlotIds();
     void checksFollowTheMode();
+    void symbolItemsShowLeadingNames();
     void windowMenusFollowItsState();
     void rightClickOnResultLineOffersModesInPlace();
 };
@@ -96,6 +97,27 @@ void PopupMenuTest::symbolSubmenusTakeSlotIds() {
     QCOMPARE(menuItemIds(*menu->findChild<QMenu*>("2300")), QList<int>({2364}));
 }
 
+// A stored record is taken as it is; only a valid leading name becomes an item.
+void PopupMenuTest::symbolItemsShowLeadingNames() {
+    WindowFixture fixture;
+    fixture.open();
+    variableList.takeStoredName("rate");
+    variableList.takeStoredName("2x");
+    variableList.takeStoredName(std::string(40, 'a'));
+    variableList.takeStoredName(std::string(39, 'b'));
+    functionList.takeStoredDeclaration("f (x;y)");
+    auto menu = fixture.window->popupMenu(InputLineContext);
+    QStringList variables, functions;
+    for (QAction* action : menu->findChild<QMenu*>("2200")->actions()) variables << action->text();
+    for (QAction* action : menu->findChild<QMenu*>("2300")->actions()) functions << action->text();
+    QCOMPARE(variables, QStringList({"rate", QString(39, 'b')}));
+    QCOMPARE(functions, QStringList({"f"}));
+    variableList.clear();
+    functionList.clear();
+    fixture.close();
+    QVERIFY(fixture.unexpectedModal.isEmpty());
+}
+
 void PopupMenuTest::checksFollowTheMode() {
     PopupState state;
     state.context = ElsewhereContext;
@@ -103,7 +125,12 @@ void PopupMenuTest::checksFollowTheMode() {
     state.parseBase = 16;
     state.angleUnit = AngleUnit::Grads;
     state.precision = 3;
-    QCOMPARE(checkedIds(*createPopupMenu(state)), QList<int>({2104, 2114, 2117, 2123}));
+    auto menu = createPopupMenu(state);
+    QCOMPARE(checkedIds(*menu), QList<int>({2104, 2114, 2117, 2123}));
+    // The other items carry no mark at all, not even an empty box.
+    int checkable = 0;
+    for (QAction* action : menu->findChildren<QAction*>()) checkable += action->isCheckable();
+    QCOMPARE(checkable, 4);
 }
 
 // The window's own state reaches the menu; an error disables the settings item.
