@@ -65,11 +65,17 @@ void writeFile(const std::string& path, const std::string& contents) {
 
 CliRun runCli(const std::vector<std::string>& arguments, const std::string& input,
               const std::vector<std::string>& extraEnvironment) {
+    const std::string path = scratchHome() + "/run.in";
+    writeFile(path, input);
+    return runCliReading(arguments, path, extraEnvironment);
+}
+
+CliRun runCliReading(const std::vector<std::string>& arguments, const std::string& inputPath,
+                     const std::vector<std::string>& extraEnvironment) {
     const std::string base = scratchHome() + "/run";
-    writeFile(base + ".in", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, (base + ".in").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, (base + ".out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, (base + ".err").c_str(),

@@ -162,6 +162,14 @@ TEST(CliOptions, OptionAfterExpressionAppliesToTheRun) {
     EXPECT_EQ(run.status, 0);
 }
 
+// A directory opens for reading but cannot be read: that is no empty input.
+TEST(CliInput, UnreadableStandardInputFails) {
+    CliRun run = runCliReading({}, scratchHome());
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tallypad-cli: cannot read standard input\n");
+    EXPECT_EQ(run.status, 1);
+}
+
 TEST(CliInput, ManyLinesKeepTheirOrder) {
     std::string input, expected;
     for (int i = 1; i <= 2000; ++i) {
