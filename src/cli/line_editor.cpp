@@ -1,6 +1,7 @@
 #include "cli/line_editor.h"
 
 #include <editline/readline.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,5 +42,6 @@ void runInteractive(InputLoop& loop) {
         loop.evaluate(input);
         std::fflush(stdout);
     }
-    std::fputc('\n', stdout);
+    // Leaves the prompt's line; output to a file shows no prompt and gets no empty line.
+    if (isatty(STDOUT_FILENO)) std::fputc('\n', stdout);
 }
