@@ -141,6 +141,9 @@ const CliCase Cases[] = {
     {"BlankDecimal", {"--decimal= ", "1"}, "", "",
      "tallypad-cli: option '--decimal': ' ' must be one character that is not a letter, digit "
      "or blank\n", 2},
+    {"AccentedLetterIsNoDecimal", {"--decimal", "\u00e4", "1/4"}, "", "",
+     "tallypad-cli: option '--decimal': '\u00e4' must be one character that is not a letter, "
+     "digit or blank\n", 2},
     {"UsageErrorEvaluatesNothing", {"1", "--mode", "odd"}, "", "",
      "tallypad-cli: option '--mode': 'odd' must be normal, scientific, engineering, fixed, "
      "sexagesimal or base\n", 2},
