@@ -1,8 +1,10 @@
 #include "cli/line_editor.h"
 
 #include <editline/readline.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -10,6 +12,30 @@
 namespace {
 
 constexpr const char* Prompt = "> ";
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) {
+    interrupted = 1;
+}
+
+// Ctrl-C abandons the line being typed, as in a shell, instead of ending the session with the
+// results' exit status lost. No SA_RESTART: the interrupted read ends the line editor's call.
+class InterruptScope {
+  public:
+    InterruptScope() {
+        struct sigaction action = {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previous_);
+    }
+    InterruptScope(const InterruptScope&) = delete;
+    InterruptScope& operator=(const InterruptScope&) = delete;
+    ~InterruptScope() { sigaction(SIGINT, &previous_, nullptr); }
+
+  private:
+    struct sigaction previous_ = {};
+};
 
 }  // namespace
 
@@ -23,14 +49,21 @@ LineEditor::~LineEditor() {
 }
 
 std::optional<std::string> LineEditor::readLine() {
-    char* line = readline(Prompt);
-    if (!line) return std::nullopt;
-    std::string text(line);
-    std::free(line);
-    return text;
+    for (;;) {
+        interrupted = 0;
+        char* line = readline(Prompt);
+        if (line) {
+            std::string text(line);
+            std::free(line);
+            return text;
+        }
+        if (!interrupted) return std::nullopt;
+        std::fputc('\n', stdout);
+    }
 }
 
 void runInteractive(InputLoop& loop) {
+    InterruptScope interrupts;
     LineEditor editor;
     while (std::optional<std::string> line = editor.readLine()) {
         std::string_view input = *line;

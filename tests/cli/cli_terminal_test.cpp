@@ -120,4 +120,17 @@ TEST(CliTerminal, PromptsMarksTheErrorAndRecallsLines) {
     EXPECT_EQ(terminal.endInput(), 1) << terminal.screen();
 }
 
+// Ctrl-C abandons the line being typed and prompts again; the session goes on.
+TEST(CliTerminal, InterruptAbandonsTheLine) {
+    Terminal terminal;
+    if (!terminal.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+
+    ASSERT_TRUE(terminal.enterAfter("", "1+"));
+    ASSERT_TRUE(terminal.waitFor("1+")) << terminal.screen();
+    terminal.type("\x03");
+    ASSERT_TRUE(terminal.enterAfter("", "2+3\r", 2)) << terminal.screen();
+    ASSERT_TRUE(terminal.waitFor("5\r\n> ")) << terminal.screen();
+    EXPECT_EQ(terminal.endInput(), 0) << terminal.screen();
+}
+
 }  // namespace
