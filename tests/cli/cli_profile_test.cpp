@@ -136,6 +136,8 @@ TEST_F(CliProfile, NeverWritesTheProfile) {
     store("ANSWER", doubleBytes(2.5));
     store("MODE", DegreesPrecision5);
     writeFile(home_ + "/in.txt", "r = 2\n");
+    // A temporary of an interrupted write is the window's to tidy.
+    writeFile(home_ + "/.tallypad.ini.tmp.stray", "");
     auto before = snapshot(home_);
     CliRun result = run({"--import", home_ + "/in.txt", "x=1", "1/0", "Ans*4"});
     EXPECT_EQ(result.out, "1\n4\n");
