@@ -41,6 +41,9 @@ class InterruptScope {
 
 LineEditor::LineEditor() {
     rl_readline_name = "tallypad-cli";
+    // With the results going to a file or a pipe, the prompt and the editing go to the
+    // terminal on standard error, so that they stay on screen and out of the results.
+    if (!isatty(STDOUT_FILENO) && isatty(STDERR_FILENO)) rl_outstream = stderr;
     using_history();
 }
 
@@ -58,7 +61,7 @@ std::optional<std::string> LineEditor::readLine() {
             return text;
         }
         if (!interrupted) return std::nullopt;
-        std::fputc('\n', stdout);
+        std::fputc('\n', rl_outstream ? rl_outstream : stdout);
     }
 }
 
@@ -75,6 +78,7 @@ void runInteractive(InputLoop& loop) {
         loop.evaluate(input);
         std::fflush(stdout);
     }
-    // Leaves the prompt's line; output to a file shows no prompt and gets no empty line.
-    if (isatty(STDOUT_FILENO)) std::fputc('\n', stdout);
+    // Leaves the prompt's line, wherever the prompt was shown.
+    std::FILE* promptStream = rl_outstream ? rl_outstream : stdout;
+    if (isatty(fileno(promptStream))) std::fputc('\n', promptStream);
 }
