@@ -37,6 +37,12 @@ class InterruptScope {
     struct sigaction previous_ = {};
 };
 
+// Ends the prompt's line where a prompt was shown; results in a file get no empty line.
+void leavePromptLine() {
+    std::FILE* promptStream = rl_outstream ? rl_outstream : stdout;
+    if (isatty(fileno(promptStream))) std::fputc('\n', promptStream);
+}
+
 }  // namespace
 
 LineEditor::LineEditor() {
@@ -61,7 +67,7 @@ std::optional<std::string> LineEditor::readLine() {
             return text;
         }
         if (!interrupted) return std::nullopt;
-        std::fputc('\n', rl_outstream ? rl_outstream : stdout);
+        leavePromptLine();
     }
 }
 
@@ -78,7 +84,5 @@ void runInteractive(InputLoop& loop) {
         loop.evaluate(input);
         std::fflush(stdout);
     }
-    // Leaves the prompt's line, wherever the prompt was shown.
-    std::FILE* promptStream = rl_outstream ? rl_outstream : stdout;
-    if (isatty(fileno(promptStream))) std::fputc('\n', promptStream);
+    leavePromptLine();
 }
