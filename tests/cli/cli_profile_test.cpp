@@ -130,6 +130,12 @@ TEST_F(CliProfile, ExportFailureIsReported) {
     EXPECT_EQ(result.out, "1\n");
     EXPECT_EQ(result.err, "Symbol file '" + out + "' could not be opened for export.\n");
     EXPECT_EQ(result.status, 1);
+
+    // In one file the message follows the values, as the export follows the inputs.
+    writeFile(home_ + "/empty.in", "");
+    result = runCliReading({"--export", out, "1", "2"}, home_ + "/empty.in",
+                           {"TALLYPAD_HOME=" + home_}, true);
+    EXPECT_EQ(result.out, "1\n2\nSymbol file '" + out + "' could not be opened for export.\n");
 }
 
 TEST_F(CliProfile, NeverWritesTheProfile) {
