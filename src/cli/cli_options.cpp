@@ -6,6 +6,7 @@
 
 #include "app/codepage.h"
 #include "storage/options.h"
+#include "symbols/symbol_names.h"
 
 namespace {
 
@@ -84,13 +85,15 @@ std::string takeStandard(CliSettings& s, std::string_view v) {
     return s.standard ? "" : "must be pm, iso or ascii";
 }
 
-// One printable character that code page 850 has. A letter, digit or blank would make a
-// result read as another number ('0 25' is 25), so none of them is a separator.
+// One printable character that code page 850 has. A name character (accented letters too)
+// or a blank would make a result read as another number or a name ('0 25' is 25, '0ä25' is 0
+// and a name), so none of them is a separator.
 std::string takeDecimal(CliSettings& s, std::string_view v) {
     std::string converted = externalToCp850(v);
     auto byte = converted.size() == 1 ? static_cast<unsigned char>(converted[0]) : 0;
     bool missing = byte == static_cast<unsigned char>(MissingCharacter) && v != "?";
-    if (byte <= 0x20 || byte == 0x7F || byte == 0xFF || missing || std::isalnum(byte)) {
+    if (byte <= 0x20 || byte == 0x7F || byte == 0xFF || missing ||
+        isNameChar(static_cast<char>(byte))) {
         return "must be one character that is not a letter, digit or blank";
     }
     s.decimal = static_cast<char>(byte);

@@ -28,12 +28,13 @@ struct LineBuffer {
 
 }  // namespace
 
-void InputLoop::runStream(std::FILE* stream) {
+bool InputLoop::runStream(std::FILE* stream) {
     LineBuffer buffer;
     for (ssize_t length; (length = getline(&buffer.data, &buffer.capacity, stream)) >= 0;) {
         std::string_view line(buffer.data, static_cast<std::size_t>(length));
         if (trimLineEnd(line)) evaluate(line);
     }
+    return !std::ferror(stream);
 }
 
 bool trimLineEnd(std::string_view& line) {

@@ -19,7 +19,8 @@ class InputLoop {
 
     void runArguments(const std::vector<std::string>& expressions);
     // Each line is one input; empty lines are skipped and a CR before the LF is dropped.
-    void runStream(std::FILE* stream);
+    // False when the stream could not be read to its end.
+    bool runStream(std::FILE* stream);
 
     bool anyFailed() const { return anyFailed_; }
 

@@ -52,14 +52,18 @@ bool startUp(const CliSettings& settings, const char* argv0) {
     return !settings.importFile || importForRun(*settings.importFile);
 }
 
-void runInputs(const CliSettings& settings, InputLoop& loop, bool interactive) {
+// False when standard input could not be read: the inputs after the failure are lost.
+bool runInputs(const CliSettings& settings, InputLoop& loop, bool interactive) {
     if (!settings.expressions.empty()) {
         loop.runArguments(settings.expressions);
     } else if (interactive) {
         runInteractive(loop);
-    } else {
-        loop.runStream(stdin);
+    } else if (!loop.runStream(stdin)) {
+        std::fflush(stdout);
+        std::fputs("tallypad-cli: cannot read standard input\n", stderr);
+        return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -86,7 +90,7 @@ int main(int argc, char** argv) {
 
     TerminalOutput output(settings.positions, interactive);
     InputLoop loop(output);
-    runInputs(settings, loop, interactive);
+    succeeded = runInputs(settings, loop, interactive) && succeeded;
     succeeded = !loop.anyFailed() && succeeded;
     if (settings.exportFile) succeeded = exportUserSymbols(*settings.exportFile) && succeeded;
 

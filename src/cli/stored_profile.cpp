@@ -18,7 +18,7 @@ bool openStoredProfile(const CliSettings& settings, const char* argv0) {
     // A missing profile is not opened at all, so that nothing is created or tidied for it.
     struct stat status;
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    return profile.open(path);
+    return profile.openForReading(path);
 }
 
 void loadStoredSymbols() {

@@ -10,6 +10,8 @@ namespace {
 
 bool report(const TransferOutcome& outcome) {
     if (outcome.succeeded()) return true;
+    // An export follows the inputs: their values stay ahead of its message in a shared file.
+    std::fflush(stdout);
     // The file name is an argument of the text, never a format of its own.
     MessageBoxText message = composeMessage(outcome.message, {std::string_view(outcome.argument)});
     std::fprintf(stderr, "%s\n", cp850ToUtf8(message.text).c_str());

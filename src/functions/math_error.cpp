@@ -129,7 +129,8 @@ void installMathHandlers() {
 
     struct sigaction action = {};
     action.sa_sigaction = onFloatingPointException;
-    action.sa_flags = SA_SIGINFO;  // stays installed after delivery
+    // Stays installed after delivery; a read it interrupts goes on, so no input is lost.
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGFPE, &action, nullptr);
 }

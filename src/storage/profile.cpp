@@ -84,15 +84,24 @@ class WriteLock {
 }  // namespace
 
 bool Profile::open(const std::string& path) {
+    return openAs(path, false);
+}
+
+bool Profile::openForReading(const std::string& path) {
+    return openAs(path, true);
+}
+
+bool Profile::openAs(const std::string& path, bool readOnly) {
     close();
     std::string contents;
     FileState state = readRegularFile(path, contents);
     if (state == FileState::Unreadable) return false;
     if (state == FileState::Missing && !isDirectory(directoryOf(path))) return false;
-    removeStaleTemporaries(path);
+    if (!readOnly) removeStaleTemporaries(path);
     path_ = path;
     records_ = parseProfileText(contents);
     open_ = true;
+    readOnly_ = readOnly;
     return true;
 }
 
@@ -129,7 +138,7 @@ std::optional<std::size_t> Profile::querySize(std::string_view application,
 
 bool Profile::writeData(std::string_view application, std::string_view key, const void* data,
                         std::size_t size) {
-    if (!open_ || application.empty() || key.empty()) return false;
+    if (!open_ || readOnly_ || application.empty() || key.empty()) return false;
     WriteLock lock(path_);
     if (!lock.held()) return false;
     // What another instance wrote since we last looked must survive this write.

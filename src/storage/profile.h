@@ -21,6 +21,9 @@ class Profile {
     // True when the file is a readable regular file, or is missing from an existing
     // directory (a first run starts empty; a read-only directory only makes writes fail).
     bool open(const std::string& path);
+    // The same for a reader that must leave the directory alone: stray temporaries stay for
+    // the writer to tidy, and writes fail.
+    bool openForReading(const std::string& path);
     void close();
     bool isOpen() const;
     const std::string& path() const { return path_; }
@@ -38,8 +41,11 @@ class Profile {
   private:
     const std::string* find(std::string_view application, std::string_view key) const;
 
+    bool openAs(const std::string& path, bool readOnly);
+
     std::string path_;
     bool open_ = false;
+    bool readOnly_ = false;
     ProfileRecords records_;
 };
 

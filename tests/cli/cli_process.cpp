@@ -65,15 +65,25 @@ void writeFile(const std::string& path, const std::string& contents) {
 
 CliRun runCli(const std::vector<std::string>& arguments, const std::string& input,
               const std::vector<std::string>& extraEnvironment) {
+    const std::string path = scratchHome() + "/run.in";
+    writeFile(path, input);
+    return runCliReading(arguments, path, extraEnvironment);
+}
+
+CliRun runCliReading(const std::vector<std::string>& arguments, const std::string& inputPath,
+                     const std::vector<std::string>& extraEnvironment, bool sharedOutput) {
     const std::string base = scratchHome() + "/run";
-    writeFile(base + ".in", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, (base + ".in").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, (base + ".out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, (base + ".err").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (sharedOutput) {
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 2, (base + ".err").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
 
     std::vector<std::string> argv = {TALLYPAD_CLI};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -91,6 +101,6 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::string& inpu
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = readFile(base + ".out");
-    run.err = readFile(base + ".err");
+    if (!sharedOutput) run.err = readFile(base + ".err");
     return run;
 }

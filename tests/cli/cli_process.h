@@ -17,6 +17,12 @@ const std::string& scratchHome();
 CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = "",
               const std::vector<std::string>& extraEnvironment = {});
 
+// The same with standard input opened from inputPath, which may be anything open(2) takes.
+// With sharedOutput, standard error goes to the same file as standard output, both in out.
+CliRun runCliReading(const std::vector<std::string>& arguments, const std::string& inputPath,
+                     const std::vector<std::string>& extraEnvironment = {},
+                     bool sharedOutput = false);
+
 // The environment every run gets; extra entries NAME=value add to it or replace its own.
 std::vector<std::string> cliEnvironment(const std::vector<std::string>& extra = {});
 

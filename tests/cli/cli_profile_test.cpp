@@ -130,12 +130,20 @@ TEST_F(CliProfile, ExportFailureIsReported) {
     EXPECT_EQ(result.out, "1\n");
     EXPECT_EQ(result.err, "Symbol file '" + out + "' could not be opened for export.\n");
     EXPECT_EQ(result.status, 1);
+
+    // In one file the message follows the values, as the export follows the inputs.
+    writeFile(home_ + "/empty.in", "");
+    result = runCliReading({"--export", out, "1", "2"}, home_ + "/empty.in",
+                           {"TALLYPAD_HOME=" + home_}, true);
+    EXPECT_EQ(result.out, "1\n2\nSymbol file '" + out + "' could not be opened for export.\n");
 }
 
 TEST_F(CliProfile, NeverWritesTheProfile) {
     store("ANSWER", doubleBytes(2.5));
     store("MODE", DegreesPrecision5);
     writeFile(home_ + "/in.txt", "r = 2\n");
+    // A temporary of an interrupted write is the window's to tidy.
+    writeFile(home_ + "/.tallypad.ini.tmp.stray", "");
     auto before = snapshot(home_);
     CliRun result = run({"--import", home_ + "/in.txt", "x=1", "1/0", "Ans*4"});
     EXPECT_EQ(result.out, "1\n4\n");

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -16,10 +17,15 @@ namespace {
 // tallypad-cli on a pseudo-terminal, typed at as a person at a shell would.
 class Terminal {
   public:
-    Terminal() {
+    // With an output file, standard output goes there instead of to the terminal.
+    explicit Terminal(const std::string& outputFile = "") {
         std::vector<std::string> environment = cliEnvironment({"TERM=xterm"});
         pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
+            if (!outputFile.empty()) {
+                int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (output < 0 || dup2(output, STDOUT_FILENO) < 0) _exit(126);
+            }
             std::vector<char*> envp;
             for (std::string& entry : environment) envp.push_back(entry.data());
             envp.push_back(nullptr);
@@ -118,6 +124,33 @@ TEST(CliTerminal, PromptsMarksTheErrorAndRecallsLines) {
     ASSERT_TRUE(terminal.enterAfter("5\r\n", "1\u00f74\r", 2)) << terminal.screen();
     ASSERT_TRUE(terminal.waitFor("0.25\r\n> ")) << terminal.screen();
     EXPECT_EQ(terminal.endInput(), 1) << terminal.screen();
+}
+
+// Ctrl-C abandons the line being typed and prompts again; the session goes on.
+TEST(CliTerminal, InterruptAbandonsTheLine) {
+    Terminal terminal;
+    if (!terminal.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+
+    ASSERT_TRUE(terminal.enterAfter("", "1+"));
+    ASSERT_TRUE(terminal.waitFor("1+")) << terminal.screen();
+    terminal.type("\x03");
+    ASSERT_TRUE(terminal.enterAfter("", "2+3\r", 2)) << terminal.screen();
+    ASSERT_TRUE(terminal.waitFor("5\r\n> ")) << terminal.screen();
+    EXPECT_EQ(terminal.endInput(), 0) << terminal.screen();
+}
+
+// Results piped or redirected from a session still get a prompt and line editing, on the
+// terminal of standard error, and nothing of them reaches the results.
+TEST(CliTerminal, RedirectedResultsKeepThePromptOnTheTerminal) {
+    std::string results = scratchHome() + "/terminal.out";
+    Terminal terminal(results);
+    if (!terminal.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+
+    ASSERT_TRUE(terminal.enterAfter("", "1+1\r")) << terminal.screen();
+    ASSERT_TRUE(terminal.enterAfter("", "\x10\r", 2)) << terminal.screen();  // Ctrl-P: recall
+    ASSERT_TRUE(terminal.waitFor("> ", 3)) << terminal.screen();
+    EXPECT_EQ(terminal.endInput(), 0) << terminal.screen();
+    EXPECT_EQ(readFile(results), "2\n2\n");
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +141,9 @@ const CliCase Cases[] = {
     {"BlankDecimal", {"--decimal= ", "1"}, "", "",
      "tallypad-cli: option '--decimal': ' ' must be one character that is not a letter, digit "
      "or blank\n", 2},
+    {"AccentedLetterIsNoDecimal", {"--decimal", "\u00e4", "1/4"}, "", "",
+     "tallypad-cli: option '--decimal': '\u00e4' must be one character that is not a letter, "
+     "digit or blank\n", 2},
     {"UsageErrorEvaluatesNothing", {"1", "--mode", "odd"}, "", "",
      "tallypad-cli: option '--mode': 'odd' must be normal, scientific, engineering, fixed, "
      "sexagesimal or base\n", 2},
@@ -160,6 +169,81 @@ TEST(CliOptions, OptionAfterExpressionAppliesToTheRun) {
     CliRun run = runCli({"sin 90", "--angle", "deg"});
     EXPECT_EQ(run.out, "1\n");
     EXPECT_EQ(run.status, 0);
+}
+
+// A directory opens for reading but cannot be read: that is no empty input.
+TEST(CliInput, UnreadableStandardInputFails) {
+    CliRun run = runCliReading({}, scratchHome());
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tallypad-cli: cannot read standard input\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// True once the process waits in read(2) (system call 0 on Linux).
+bool waitsInRead(pid_t pid) {
+    for (int polls = 0; polls < 500; ++polls) {
+        std::string call;
+        std::ifstream("/proc/" + std::to_string(pid) + "/syscall") >> call;
+        if (call == "0") return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+// True while a signal sent to the process has not been delivered.
+bool signalPending(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("SigPnd:") && !line.starts_with("ShdPnd:")) continue;
+        if ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) return true;
+    }
+    return false;
+}
+
+// A floating-point signal sent while the program waits for a line is reported at the next
+// input; the read it interrupted must not end the input as if the stream had ended.
+TEST(CliInput, SignalWhileReadingLosesNoInput) {
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    std::string out = scratchHome() + "/signal.out", err = scratchHome() + "/signal.err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> environment = cliEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(TALLYPAD_CLI), const_cast<char*>("--positions"), nullptr};
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, TALLYPAD_CLI, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    ASSERT_EQ(spawned, 0);
+
+    bool reading = waitsInRead(pid);
+    if (reading) {
+        kill(pid, SIGFPE);
+        // Lines written before the signal arrives would be read before it could interrupt.
+        for (int polls = 0; polls < 500 && signalPending(pid, SIGFPE); ++polls) usleep(10000);
+        usleep(20000);
+    }
+    // Without the program, writing fails instead of ending the test program.
+    struct sigaction ignore = {}, previous;
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &previous);
+    std::string lines = "2;3\n4\n";
+    EXPECT_EQ(write(input[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    close(input[1]);
+    sigaction(SIGPIPE, &previous, nullptr);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!reading) GTEST_SKIP() << "the system call of a process cannot be seen here";
+    EXPECT_EQ(readFile(out), "4\n");
+    EXPECT_EQ(readFile(err), "-\tException (81)\n");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 
 TEST(CliInput, ManyLinesKeepTheirOrder) {

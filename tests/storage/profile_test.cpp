@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -109,6 +110,37 @@ TEST(Profile, RecordsSurviveReopeningAndAClosedProfileHasNone) {
     p.close();
     EXPECT_EQ(p.querySize(ProfileApplication, "K"), std::nullopt);
     EXPECT_FALSE(write(p, "K", "\x01"));
+}
+
+// A reader leaves the directory as it found it, a writer's stray temporary included.
+TEST(Profile, OpenedForReadingReadsButNeverWrites) {
+    TempDir dir;
+    std::string path = dir.file("p.ini");
+    {
+        Profile p;
+        ASSERT_TRUE(p.open(path));
+        ASSERT_TRUE(write(p, "K", "\x07"));
+    }
+    std::string stray = dir.file(".p.ini.tmp.stray");
+    std::FILE* file = std::fopen(stray.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+
+    Profile p;
+    ASSERT_TRUE(p.openForReading(path));
+    EXPECT_EQ(p.querySize(ProfileApplication, "K"), 1u);
+    EXPECT_FALSE(write(p, "K", "\x01"));
+    EXPECT_FALSE(write(p, "L", "\x01"));
+    EXPECT_TRUE(fs::exists(stray));
+
+    Profile again;
+    ASSERT_TRUE(again.open(path));
+    unsigned char byte = 0;
+    std::size_t size = 1;
+    EXPECT_TRUE(again.queryData(ProfileApplication, "K", &byte, size));
+    EXPECT_EQ(byte, 7);
+    EXPECT_EQ(again.querySize(ProfileApplication, "L"), std::nullopt);
+    EXPECT_FALSE(fs::exists(stray));  // the writer's open tidies it
 }
 
 // Garbage lines, damaged records and random bytes cost only the lines they touch.
