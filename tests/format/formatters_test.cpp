@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -182,22 +183,34 @@ TEST(FormatValue, NormalAndScientificReadAsPrintf) {
     }
 }
 
+// Switches LC_NUMERIC to a locale with a decimal comma: an installed one, else one built
+// for the test from the system's locale sources, so the check runs on any machine.
+bool useCommaLocale() {
+    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8", "fr_FR.utf8",
+                                  "de_DE",       "nl_NL.UTF-8", "ru_RU.UTF-8"};
+    auto tryInstalled = [&] {
+        for (const char* name : commaLocales) {
+            if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',')
+                return true;
+        }
+        return false;
+    };
+    if (tryInstalled()) return true;
+    static const std::string built = ::testing::TempDir() + "tallypad-locales";
+    std::string command = "mkdir -p '" + built + "' && localedef -i de_DE -f UTF-8 '" + built +
+                          "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("LOCPATH", built.c_str(), 1);
+    return tryInstalled();
+}
+
 // The program keeps LC_NUMERIC at "C", but the texts must not depend on it.
 TEST(FormatValue, IndependentOfNumericLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = previous ? previous : "C";
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8",  "fr_FR.UTF-8", "fr_FR.utf8",
-                                  "de_DE",       "nl_NL.UTF-8", "ru_RU.UTF-8"};
-    bool found = false;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+    if (!useCommaLocale()) {
         std::setlocale(LC_NUMERIC, saved.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        GTEST_SKIP() << "no locale with a decimal comma can be had here";
     }
     CalcMode mode;
     mode.precision = 3;
