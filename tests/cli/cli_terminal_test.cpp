@@ -148,7 +148,11 @@ TEST(CliTerminal, RedirectedResultsKeepThePromptOnTheTerminal) {
 
     ASSERT_TRUE(terminal.enterAfter("", "1+1\r")) << terminal.screen();
     ASSERT_TRUE(terminal.enterAfter("", "\x10\r", 2)) << terminal.screen();  // Ctrl-P: recall
-    ASSERT_TRUE(terminal.waitFor("> ", 3)) << terminal.screen();
+    // The recalled line's redraw shows a prompt too, so the screen cannot tell when the line
+    // has been taken: the results file can. Ctrl-D typed earlier could meet the editor while it
+    // switches the terminal's mode, which discards pending input.
+    for (int polls = 0; polls < 500 && readFile(results) != "2\n2\n"; ++polls) usleep(10000);
+    EXPECT_EQ(readFile(results), "2\n2\n");
     EXPECT_EQ(terminal.endInput(), 0) << terminal.screen();
     EXPECT_EQ(readFile(results), "2\n2\n");
 }
