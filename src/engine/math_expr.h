@@ -69,6 +69,7 @@ class MathExpr {
 
     // Tokenizer (tokenizer.cpp).
     int nextToken();
+    [[gnu::noinline]] int otherToken(int position, unsigned char previous);
     void scanNumber();
     void scanName();
     int readChar();

@@ -94,6 +94,7 @@ void MathExpr::unreadChar() {
     if (scanPos_ > 0) --scanPos_;
 }
 
+// The common tokens are told here; a call for the rest would cost every token its registers.
 int MathExpr::nextToken() {
     const unsigned char previous = token_;
     tokenStart_ = scanPos_;
@@ -106,6 +107,28 @@ int MathExpr::nextToken() {
         scanPos_ = p + 1;
         return token_ = byte;
     }
+    if (byte == '(' && previous != Number && previous != ')') {
+        scanPos_ = p + 1;
+        return token_ = '(';
+    }
+    // Most numbers are decimal digits from 1 to 9 that stay below 2^53, which scanNumber would
+    // sum the same way; one that goes on is scanned again from its start.
+    if (static_cast<unsigned>(byte - '1') < 9 && base_ == 10) {
+        std::int64_t exact = byte - '0';
+        int q = p + 1;
+        for (; exact <= exactLimitOf(10) && is(s[q], charclass::Digit); ++q)
+            exact = exact * 10 + (s[q] - '0');
+        if (!is(s[q], charclass::NumberPart)) {
+            numberValue_ = static_cast<double>(exact);
+            scanPos_ = q;
+            return token_ = Number;
+        }
+    }
+    return otherToken(p, previous);
+}
+
+int MathExpr::otherToken(int p, unsigned char previous) {
+    const unsigned char byte = text_.data()[p];
     if (is(byte, charclass::Digit) || byte == '.' || byte == ',' || byte == ':') {
         scanPos_ = p;
         scanNumber();
