@@ -89,10 +89,13 @@ class MathExpr {
     double productLevel();
     double unaryLevel();
     double powerLevel();
+    double powerAfter(double left);  // the rest of a power after its first operand
     double postfixLevel();
+    double postfixAfter(double value);  // the postfix operators after a primary
     double primary();
     double reference();
     double named();
+    double callInParens(const Symbol& function);
     double assignment();
     void operatorCheck();
 
