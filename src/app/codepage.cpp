@@ -124,3 +124,10 @@ std::string externalToCp850(std::string_view bytes) {
     if (isAscii(bytes)) return std::string(bytes);
     return validUtf8(bytes) ? utf8ToCp850(bytes) : std::string(bytes);
 }
+
+void externalToCp850(std::string_view bytes, std::string& text) {
+    if (isAscii(bytes) || !validUtf8(bytes))
+        text.assign(bytes);
+    else
+        text = utf8ToCp850(bytes);
+}

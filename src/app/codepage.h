@@ -15,3 +15,5 @@ std::string cp850ToUtf8(std::string_view cp850);
 std::string utf8ToCp850(std::string_view utf8);
 // External text (a file line, a terminal argument): UTF-8 when valid, else taken as code page 850.
 std::string externalToCp850(std::string_view bytes);
+// The same into text, whose storage is reused from one line of input to the next.
+void externalToCp850(std::string_view bytes, std::string& text);

@@ -5,10 +5,10 @@
 #include "app/codepage.h"
 
 bool InputLoop::evaluate(std::string_view external) {
-    std::string text = externalToCp850(external);
-    EvaluationOutcome outcome = evaluateInputText(text, output_);
+    externalToCp850(external, text_);
+    EvaluationOutcome outcome = evaluateInputText(text_, output_);
     if (outcome.end == EvaluationEnd::Completed) return true;
-    output_.reportFailure(text, outcome);
+    output_.reportFailure(text_, outcome);
     anyFailed_ = true;
     return false;
 }

@@ -26,6 +26,7 @@ class InputLoop {
 
   private:
     TerminalOutput& output_;
+    std::string text_;  // the input in code page 850, its storage kept between inputs
     bool anyFailed_ = false;
 };
 

@@ -52,16 +52,26 @@ bool startUp(const CliSettings& settings, const char* argv0) {
     return !settings.importFile || importForRun(*settings.importFile);
 }
 
+// The standard streams' buffers for a run from a file or pipe; stdout's is flushed at exit.
+char inputBlock[1 << 16];
+char outputBlock[1 << 16];
+
 // False when standard input could not be read: the inputs after the failure are lost.
 bool runInputs(const CliSettings& settings, InputLoop& loop, bool interactive) {
     if (!settings.expressions.empty()) {
         loop.runArguments(settings.expressions);
     } else if (interactive) {
         runInteractive(loop);
-    } else if (!loop.runStream(stdin)) {
-        std::fflush(stdout);
-        std::fputs("tallypad-cli: cannot read standard input\n", stderr);
-        return false;
+    } else {
+        // The 4 KiB default blocks cost a read or write call each, some percent of a long run.
+        // (The C library takes a size only with a buffer.)
+        std::setvbuf(stdin, inputBlock, _IOFBF, sizeof inputBlock);
+        if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, outputBlock, _IOFBF, sizeof outputBlock);
+        if (!loop.runStream(stdin)) {
+            std::fflush(stdout);
+            std::fputs("tallypad-cli: cannot read standard input\n", stderr);
+            return false;
+        }
     }
     return true;
 }

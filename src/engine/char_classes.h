@@ -11,12 +11,17 @@ enum : unsigned char {
     Digit = 4,
     HexDigit = 8,
     NameChar = 16,
+    NumberPart = 32,   // may continue a number after its leading digits
+    SingleToken = 64,  // a token of its own, whatever comes before or after
 };
 
 // Also used to tell names in declarations and the keyboard: letters, then '_', then digits.
 inline constexpr char NameCharacters[] =
     "abcdefghijklmnopqrstuvwxyz\x86\x84\x94\x81"
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8F\x8E\x99\x9A_0123456789";
+
+// The newline and the operators that never depend on their neighbours; \xFC is ³, \xFD is ².
+inline constexpr char SingleTokens[] = "\n!#)+-/;=^\xFC\xFD";
 
 constexpr std::array<unsigned char, 256> makeTable() {
     std::array<unsigned char, 256> t{};
@@ -26,6 +31,10 @@ constexpr std::array<unsigned char, 256> makeTable() {
     for (int c = 'a'; c <= 'f'; ++c) t[c] |= HexDigit;
     for (int c = 'A'; c <= 'F'; ++c) t[c] |= HexDigit;
     for (const char* p = NameCharacters; *p; ++p) t[static_cast<unsigned char>(*p)] |= NameChar;
+    for (int c = 0; c < 256; ++c)
+        if (t[c] & (HexDigit | NumberBlank)) t[c] |= NumberPart;
+    for (unsigned char c : {':', '.', ','}) t[c] |= NumberPart;
+    for (const char* p = SingleTokens; *p; ++p) t[static_cast<unsigned char>(*p)] |= SingleToken;
     return t;
 }
 

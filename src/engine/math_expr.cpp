@@ -184,8 +184,8 @@ double MathExpr::unaryLevel() {
             if (const Symbol* function = oneArgumentFunction()) {
                 nextToken();
                 if (token_ != '(') return callWithoutParens(*function);
-                scanPos_ = tokenStart_;
-                token_ = Name;
+                // The call is the primary, with its name looked up and its '(' read already.
+                return powerAfter(postfixAfter(callInParens(*function)));
             }
             return powerLevel();
         default:
@@ -195,7 +195,10 @@ double MathExpr::unaryLevel() {
 
 // power := postfix { '^' postfix }
 [[gnu::always_inline]] inline double MathExpr::powerLevel() {
-    double left = postfixLevel();
+    return powerAfter(postfixLevel());
+}
+
+[[gnu::always_inline]] inline double MathExpr::powerAfter(double left) {
     while (token_ == '^') {
         nextToken();
         const double right = postfixLevel();
@@ -206,7 +209,10 @@ double MathExpr::unaryLevel() {
 
 // postfix := primary { '²' | '³' | '!' }
 [[gnu::always_inline]] inline double MathExpr::postfixLevel() {
-    double value = primary();
+    return postfixAfter(primary());
+}
+
+[[gnu::always_inline]] inline double MathExpr::postfixAfter(double value) {
     while (token_ == 0xFD || token_ == 0xFC || token_ == '!') {
         const unsigned char op = token_;
         nextToken();
@@ -285,14 +291,7 @@ double MathExpr::named() {
         }
         case SymbolKind::Builtin:
         case SymbolKind::UserFunction:
-            if (token_ == '(') {
-                const double value = callWithParens(*symbol);
-                if (token_ == ')')
-                    nextToken();
-                else if (errorCode_ == 0)
-                    raiseError(ParenExpected);
-                return value;
-            }
+            if (token_ == '(') return callInParens(*symbol);
             if (symbol->kind == SymbolKind::Builtin && symbol->argumentCount == 0)
                 return symbol->function(nullptr);
             raiseError(BadExpression);
@@ -301,6 +300,16 @@ double MathExpr::named() {
             raiseError(BadSymbolKind);
             return 1;
     }
+}
+
+// function '(' arguments ')', from the '(' on
+double MathExpr::callInParens(const Symbol& function) {
+    const double value = callWithParens(function);
+    if (token_ == ')')
+        nextToken();
+    else if (errorCode_ == 0)
+        raiseError(ParenExpected);
+    return value;
 }
 
 // assignment := name '=' expression

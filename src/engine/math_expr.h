@@ -69,6 +69,7 @@ class MathExpr {
 
     // Tokenizer (tokenizer.cpp).
     int nextToken();
+    [[gnu::noinline]] int otherToken(int position, unsigned char previous);
     void scanNumber();
     void scanName();
     int readChar();
@@ -88,10 +89,13 @@ class MathExpr {
     double productLevel();
     double unaryLevel();
     double powerLevel();
+    double powerAfter(double left);  // the rest of a power after its first operand
     double postfixLevel();
+    double postfixAfter(double value);  // the postfix operators after a primary
     double primary();
     double reference();
     double named();
+    double callInParens(const Symbol& function);
     double assignment();
     void operatorCheck();
 

@@ -94,22 +94,57 @@ void MathExpr::unreadChar() {
     if (scanPos_ > 0) --scanPos_;
 }
 
+// The common tokens are told here; a call for the rest would cost every token its registers.
 int MathExpr::nextToken() {
     const unsigned char previous = token_;
     tokenStart_ = scanPos_;
-    const int c = readChar();
-    if (c == EndOfText) return token_ = End;
-    const auto byte = static_cast<unsigned char>(c);
-    if (is(byte, charclass::Digit) || c == '.' || c == ',' || c == ':') {
-        unreadChar();
+    // The text ends in a NUL of no class, which ends each scan without a bound check.
+    const auto* s = reinterpret_cast<const unsigned char*>(text_.data());
+    int p = scanPos_;
+    while (is(s[p], charclass::Blank)) ++p;
+    const unsigned char byte = s[p];
+    if (is(byte, charclass::SingleToken)) {
+        scanPos_ = p + 1;
+        return token_ = byte;
+    }
+    if (byte == '(' && previous != Number && previous != ')') {
+        scanPos_ = p + 1;
+        return token_ = '(';
+    }
+    // Most numbers are decimal digits from 1 to 9 that stay below 2^53, which scanNumber would
+    // sum the same way; one that goes on is scanned again from its start.
+    if (static_cast<unsigned>(byte - '1') < 9 && base_ == 10) {
+        std::int64_t exact = byte - '0';
+        int q = p + 1;
+        for (; exact <= exactLimitOf(10) && is(s[q], charclass::Digit); ++q)
+            exact = exact * 10 + (s[q] - '0');
+        if (!is(s[q], charclass::NumberPart)) {
+            numberValue_ = static_cast<double>(exact);
+            scanPos_ = q;
+            return token_ = Number;
+        }
+    }
+    return otherToken(p, previous);
+}
+
+int MathExpr::otherToken(int p, unsigned char previous) {
+    const unsigned char byte = text_.data()[p];
+    if (is(byte, charclass::Digit) || byte == '.' || byte == ',' || byte == ':') {
+        scanPos_ = p;
         scanNumber();
         return token_;
     }
     if (is(byte, charclass::NameChar)) {
-        unreadChar();
+        scanPos_ = p;
         scanName();
         return token_;
     }
+    if (p >= static_cast<int>(text_.size())) {
+        scanPos_ = p;
+        return token_ = End;
+    }
+    scanPos_ = p + 1;
+    const int c = byte;
     const std::uint32_t flags = syntaxFlags;
     auto enabledAs = [&](std::uint32_t flag, unsigned char kind) {
         if (flags & flag)
@@ -118,20 +153,6 @@ int MathExpr::nextToken() {
             raiseError(BadToken);
     };
     switch (c) {
-        case '\n':
-        case '!':
-        case '#':
-        case ')':
-        case '+':
-        case '-':
-        case '/':
-        case ';':
-        case '=':
-        case '^':
-        case 0xFC:  // ³
-        case 0xFD:  // ²
-            token_ = byte;
-            break;
         case '(':
             if (previous == Number || previous == ')') {
                 // Implied multiplication: the '(' is read again after the '*'.
@@ -208,14 +229,15 @@ void MathExpr::scanNumber() {
     const std::uint32_t flags = syntaxFlags;
     int p = scanPos_;
     token_ = Number;
-    while (p < size && is(s[p], charclass::Blank)) ++p;
-    if ((flags & LeadingDigit) && p < size && (s[p] == '.' || s[p] == ',' || s[p] == ':'))
+    // As in nextToken, the closing NUL ends the scans up to the first digit that is not exact.
+    while (is(s[p], charclass::Blank)) ++p;
+    if ((flags & LeadingDigit) && (s[p] == '.' || s[p] == ',' || s[p] == ':'))
         return numberError(p, InvalidNumber);
 
     int b = base_;
-    if ((flags & BaseSyntax) && p < size && s[p] == '0') {
+    if ((flags & BaseSyntax) && s[p] == '0') {
         ++p;
-        if (p < size && isAsciiLetter(s[p])) {
+        if (isAsciiLetter(s[p])) {
             switch (s[p]) {
                 case 'b':
                     b = 2;
@@ -245,11 +267,12 @@ void MathExpr::scanNumber() {
     int sig = 0;
     std::int64_t exact = 0;
     if (b == 10) {
-        for (; p < size && exact <= exactLimitOf(10) && is(s[p], charclass::Digit); ++p) {
-            const int v = s[p] - '0';
-            sig += sig > 0 || v != 0;
-            exact = exact * 10 + v;
-        }
+        // Significant digits start at the first that is not a zero.
+        while (s[p] == '0') ++p;
+        const int first = p;
+        for (; exact <= exactLimitOf(10) && is(s[p], charclass::Digit); ++p)
+            exact = exact * 10 + (s[p] - '0');
+        sig = p - first;
     } else {
         const std::int64_t exactLimit = exactLimitOf(b);
         for (int v; p < size && exact <= exactLimit && (v = digitValue(s[p], b)) >= 0; ++p) {
@@ -259,8 +282,7 @@ void MathExpr::scanNumber() {
     }
     // Nothing that follows can continue the number (the usual case): none of the steps below
     // would change it.
-    if (p == size || !(s[p] == ':' || s[p] == '.' || s[p] == ',' ||
-                       is(s[p], charclass::HexDigit | charclass::NumberBlank))) {
+    if (!is(s[p], charclass::NumberPart)) {
         numberValue_ = static_cast<double>(exact);
         scanPos_ = p;
         return;

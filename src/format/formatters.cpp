@@ -53,6 +53,22 @@ std::optional<std::string> chars(double x, std::chars_format format, int precisi
     return text;
 }
 
+// %.*G of an integer of at most precision digits is those digits: there is nothing to round,
+// the exponent is below the precision and the zeros of the fraction are dropped with its point.
+// Below 10^17 an integer double converts to an integer exactly.
+std::optional<std::string> shortInteger(double x, int precision) {
+    static constexpr double tens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    const double magnitude = std::fabs(x);
+    if (!(magnitude < tens[precision]) || magnitude != std::trunc(magnitude)) return std::nullopt;
+    char buffer[24];
+    buffer[0] = '-';
+    char* start = buffer + 1;
+    const auto end =
+        std::to_chars(start, buffer + sizeof buffer, static_cast<std::uint64_t>(magnitude)).ptr;
+    return std::string(std::signbit(x) ? buffer : start, end);
+}
+
 // A damaged profile record may carry any precision.
 int precisionOf(const CalcMode& mode) {
     return std::clamp(mode.precision, 1, 17);
@@ -77,6 +93,7 @@ std::string binary(std::uint32_t u) {
 
 std::string formatNormal(double x, const CalcMode& mode) {
     if (auto text = nonFiniteText(x)) return *text;
+    if (auto text = shortInteger(x, precisionOf(mode))) return *text;
     if (auto text = chars(x, std::chars_format::general, precisionOf(mode), false)) return *text;
     return print("%.*G", precisionOf(mode), x);
 }

@@ -12,6 +12,9 @@ TEST(Codepage, EveryByteSurvivesTheRoundTrip) {
         std::string utf8 = cp850ToUtf8(cp850);
         EXPECT_EQ(utf8ToCp850(utf8), cp850) << "byte " << byte;
         EXPECT_EQ(externalToCp850(utf8), cp850) << "byte " << byte;
+        std::string reused = "a longer text of an earlier line";
+        externalToCp850(utf8, reused);
+        EXPECT_EQ(reused, cp850) << "byte " << byte;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,6 +180,34 @@ TEST(FormatValue, NormalAndScientificReadAsPrintf) {
                 std::snprintf(expected, sizeof expected, "%#.*E", precision - 1, value);
                 EXPECT_EQ(formatScientific(value, mode), expected) << precision << " " << bits;
             }
+        }
+    }
+}
+
+// Integers take a path of their own in Normal: every digit count on both sides of the
+// precision, the powers of ten and their neighbours, signed zeros and the ends of 2^53.
+TEST(FormatValue, NormalIntegersReadAsPrintf) {
+    std::mt19937_64 random(2027);
+    std::vector<double> values = {
+        0.0,  -0.0, 9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e17, 1e18,
+        1e22, 1e300};
+    for (double power = 1; power <= 1e19; power *= 10)
+        for (double value : {power - 1, power, power + 1, 2 * power, power * 9.5})
+            values.push_back(value);
+    for (int digits = 1; digits <= 19; ++digits)
+        for (int i = 0; i < 400; ++i) {
+            std::uint64_t value = random() % 9 + 1;
+            for (int d = 1; d < digits; ++d) value = value * 10 + random() % 10;
+            values.push_back(static_cast<double>(value));
+        }
+    for (double value : std::vector<double>(values)) values.push_back(-value);
+    for (double value : values) {
+        for (int precision = 1; precision <= 17; ++precision) {
+            CalcMode mode;
+            mode.precision = precision;
+            char expected[FormatBufferSize];
+            std::snprintf(expected, sizeof expected, "%.*G", precision, value);
+            EXPECT_EQ(formatNormal(value, mode), expected) << precision << " " << value;
         }
     }
 }
