@@ -19,4 +19,6 @@ void appendResult(double value) {
     resultCursor.last();
 }
 
-std::string resultText(double value) { return showDecimal(formatValue(value, calcMode)); }
+std::string resultText(double value) {
+    return showDecimal(formatValue(value, calcMode));
+}

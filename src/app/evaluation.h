@@ -8,7 +8,7 @@
 // calculator both evaluate through here, so they record and report alike.
 
 class StatementSink {
-public:
+  public:
     virtual ~StatementSink() = default;
     // After the value became the answer and entered the result history.
     virtual void showValue(double value, const std::string& text) = 0;

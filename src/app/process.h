@@ -24,9 +24,9 @@ extern Options options;
 extern CalcMode calcMode;
 extern std::uint32_t syntaxFlags;
 extern double lastAnswer;
-extern std::uint32_t randState;        // state of "rand", starts at 1
-extern const char* pendingErrorName;   // name a logarithm reports its errors under
-extern Profile profile;                // the user's profile, open from start-up to shut-down
+extern std::uint32_t randState;       // state of "rand", starts at 1
+extern const char* pendingErrorName;  // name a logarithm reports its errors under
+extern Profile profile;               // the user's profile, open from start-up to shut-down
 
 // The user's own symbols, in the order of the Variables and Functions menus.
 extern VariableList variableList;

@@ -10,7 +10,7 @@ using String = std::string;
 
 template <class T>
 class LinkedList {
-public:
+  public:
     struct Exception {};
     struct Range : Exception {};
 
@@ -40,7 +40,7 @@ public:
     // Set by every addition or removal, never cleared (the input history is saved only then).
     bool modified() const { return modified_; }
 
-private:
+  private:
     template <class>
     friend class ListIter;
     Node* linkBetween(Node* before, Node* after, const T& value);
@@ -53,7 +53,7 @@ private:
 
 template <class T>
 class ListIter {
-public:
+  public:
     struct Exception {};
     struct Undefined : Exception {};
     struct EndOfList : Exception {};
@@ -65,8 +65,14 @@ public:
     void last();
     void next();
     void previous();
-    ListIter& operator++() { next(); return *this; }
-    ListIter& operator--() { previous(); return *this; }
+    ListIter& operator++() {
+        next();
+        return *this;
+    }
+    ListIter& operator--() {
+        previous();
+        return *this;
+    }
     bool valid() const { return current_ != nullptr; }
     T& current() const;
     bool find(const T& value);
@@ -74,7 +80,7 @@ public:
     bool insertAfter(const T& value);
     void remove();
 
-private:
+  private:
     LinkedList<T>* list_ = nullptr;
     typename LinkedList<T>::Node* current_ = nullptr;
 };

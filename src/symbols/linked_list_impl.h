@@ -26,7 +26,7 @@ void LinkedList<T>::reset() {
 
 template <class T>
 typename LinkedList<T>::Node* LinkedList<T>::linkBetween(Node* before, Node* after,
-                                                        const T& value) {
+                                                         const T& value) {
     Node* node = new (std::nothrow) Node{before, after, value};
     if (!node) return nullptr;
     (before ? before->next : head_) = node;

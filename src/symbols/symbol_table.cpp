@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-SymbolTable::SymbolTable(int bucketCount) : chains_(bucketCount > 0 ? bucketCount : 0, nullptr),
-                                            bucketCount_(bucketCount) {}
+SymbolTable::SymbolTable(int bucketCount)
+    : chains_(bucketCount > 0 ? bucketCount : 0, nullptr), bucketCount_(bucketCount) {}
 
 SymbolTable::SymbolTable(const SymbolTable& other)
     : chains_(other.chains_.size(), nullptr), bucketCount_(other.bucketCount_) {
@@ -17,7 +17,9 @@ SymbolTable::SymbolTable(const SymbolTable& other)
     }
 }
 
-SymbolTable::~SymbolTable() { clear(); }
+SymbolTable::~SymbolTable() {
+    clear();
+}
 
 void SymbolTable::clear() {
     for (Symbol*& head : chains_) {
@@ -44,7 +46,8 @@ int SymbolTable::countArguments(std::string_view definition) {
     for (std::size_t i = 0; i < definition.size(); ++i) {
         if (definition[i] != '#') continue;
         long n = 0;
-        while (i + 1 < definition.size() && std::isdigit(static_cast<unsigned char>(definition[i + 1]))) {
+        while (i + 1 < definition.size() &&
+               std::isdigit(static_cast<unsigned char>(definition[i + 1]))) {
             // Saturate: no body refers to that many parameters, and the count must not wrap.
             if (n < 100000000) n = n * 10 + (definition[i + 1] - '0');
             ++i;

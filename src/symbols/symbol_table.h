@@ -21,7 +21,7 @@ struct Symbol {
 };
 
 class SymbolTable {
-public:
+  public:
     explicit SymbolTable(int bucketCount = 256);
     SymbolTable(const SymbolTable& other);
     SymbolTable& operator=(const SymbolTable&) = delete;
@@ -41,7 +41,7 @@ public:
     // One more than the highest '#' parameter index the body refers to, at least 1.
     static int countArguments(std::string_view definition);
 
-private:
+  private:
     // implementation detail of the symbols layer
     std::vector<Symbol*> chains_;
     int bucketCount_;

@@ -254,7 +254,6 @@ void PersistenceTest::unreadableProfileEndsWithCodeThree() {
     QCOMPARE(startShell(int(arguments.size()), const_cast<char**>(arguments.data())), 3);
 }
 
-
 // A logout sends SIGTERM: the window closes as by its Close command, so the usual shut-down
 // runs afterwards instead of the process dying with unsaved history.
 void PersistenceTest::terminationSignalEndsTheRunAsCloseDoes() {
