@@ -1,6 +1,7 @@
 #include "app/process.h"
 
 #include "engine/syntax_flags.h"
+#include "format/number_conventions.h"
 
 namespace {
 constexpr const char* DefaultIniFileName = "tallypad.ini";
@@ -46,6 +47,7 @@ void resetProcessObjects() {
     resultCursor = NumListIter(resultHistory);
     options = Options{};
     calcMode = CalcMode{};
+    displaySigns = DisplaySigns{};
     syntaxFlags = InitialSyntaxFlags;
     lastAnswer = 0;
     randState = 1;
