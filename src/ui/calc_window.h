@@ -78,9 +78,16 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
   private:
     enum class Outcome { Settle, NoSettle, Nothing };
 
-    // calc_window.cpp: creation, dispatch, modes, errors.
+    // calc_window.cpp: creation and start-up.
     void buildTemplate();
     void buildSystemMenu();
+    void showConventionCaptions();
+    void markBaseButton(int newId, int oldId);
+    void placeAtPointer();
+    bool loadSymbols();
+    void saveHistoryIfChanged();
+
+    // calc_dispatch.cpp: dispatch, modes, errors.
     Outcome dispatch(int id);
     void settleAfterCommand();
     void finishCommand();
@@ -91,14 +98,11 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void showResultLine();
     void setInverse(bool on);
     void setHyperbolic(bool on);
-    void showConventionCaptions();
-    void markBaseButton(int newId, int oldId);
+
+    // calc_layout.cpp: the pane, the keypad fold and the frame.
     void placeControls();
     void resizeFrame(const QRect& frame);
-    void placeAtPointer();
     void addSwitchEntry();
-    bool loadSymbols();
-    void saveHistoryIfChanged();
 
     // calc_keys.cpp: the keypad buttons.
     Outcome keyCommand(const KeyDef& key);
