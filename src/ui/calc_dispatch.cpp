@@ -127,14 +127,17 @@ void CalcWindow::showErrorText(const QString& text) {
 
 void CalcWindow::enterErrorState() {
     errorShown_ = true;
-    for (QAction* action : menuBar_->findChildren<QAction*>())
-        if (action->data().toInt() == SaveSettingsId) action->setEnabled(false);
+    enableSaveSettings(false);
 }
 
 void CalcWindow::leaveErrorState() {
     errorShown_ = false;
+    enableSaveSettings(true);
+}
+
+void CalcWindow::enableSaveSettings(bool on) {
     for (QAction* action : menuBar_->findChildren<QAction*>())
-        if (action->data().toInt() == SaveSettingsId) action->setEnabled(true);
+        if (action->data().toInt() == SaveSettingsId) action->setEnabled(on);
 }
 
 // The line to show takes the focus before the other hides: a hidden focus widget would pass

@@ -95,6 +95,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void showErrorText(const QString& text);
     void enterErrorState();
     void leaveErrorState();
+    void enableSaveSettings(bool on);
     void showResultLine();
     void setInverse(bool on);
     void setHyperbolic(bool on);
