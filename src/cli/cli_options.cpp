@@ -100,21 +100,11 @@ std::string takeDecimal(CliSettings& s, std::string_view v) {
     return "";
 }
 
-std::string takeIni(CliSettings& s, std::string_view v) {
+// The file-name options differ only in where the name is kept.
+template <std::optional<std::string> CliSettings::*Setting>
+std::string takeFileName(CliSettings& s, std::string_view v) {
     if (v.empty()) return "must not be empty";
-    s.iniName = std::string(v);
-    return "";
-}
-
-std::string takeImport(CliSettings& s, std::string_view v) {
-    if (v.empty()) return "must not be empty";
-    s.importFile = std::string(v);
-    return "";
-}
-
-std::string takeExport(CliSettings& s, std::string_view v) {
-    if (v.empty()) return "must not be empty";
-    s.exportFile = std::string(v);
+    s.*Setting = std::string(v);
     return "";
 }
 
@@ -127,10 +117,10 @@ constexpr OptionEntry OptionTable[] = {
     {"decimal", takeDecimal, nullptr},
     {"force-iso", nullptr, [](CliSettings& s) { s.forceIso = true; }},
     {"positions", nullptr, [](CliSettings& s) { s.positions = true; }},
-    {"ini", takeIni, nullptr},
+    {"ini", takeFileName<&CliSettings::iniName>, nullptr},
     {"no-profile", nullptr, [](CliSettings& s) { s.noProfile = true; }},
-    {"import", takeImport, nullptr},
-    {"export", takeExport, nullptr},
+    {"import", takeFileName<&CliSettings::importFile>, nullptr},
+    {"export", takeFileName<&CliSettings::exportFile>, nullptr},
     {"help", nullptr, [](CliSettings& s) { s.help = true; }},
     {"version", nullptr, [](CliSettings& s) { s.version = true; }},
 };
