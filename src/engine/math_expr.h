@@ -69,7 +69,7 @@ class MathExpr {
 
     // Tokenizer (tokenizer.cpp).
     int nextToken();
-    [[gnu::noinline]] int otherToken(int position, unsigned char previous);
+    [[gnu::noinline]] int otherToken(int position);
     void scanNumber();
     void scanName();
     int readChar();

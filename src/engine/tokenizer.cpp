@@ -124,10 +124,10 @@ int MathExpr::nextToken() {
             return token_ = Number;
         }
     }
-    return otherToken(p, previous);
+    return otherToken(p);
 }
 
-int MathExpr::otherToken(int p, unsigned char previous) {
+int MathExpr::otherToken(int p) {
     const unsigned char byte = text_.data()[p];
     if (is(byte, charclass::Digit) || byte == '.' || byte == ',' || byte == ':') {
         scanPos_ = p;
@@ -154,13 +154,10 @@ int MathExpr::otherToken(int p, unsigned char previous) {
     };
     switch (c) {
         case '(':
-            if (previous == Number || previous == ')') {
-                // Implied multiplication: the '(' is read again after the '*'.
-                unreadChar();
-                enabledAs(Asterisk, '*');
-            } else {
-                token_ = '(';
-            }
+            // nextToken took every other '(': this one follows an operand, an implied
+            // multiplication whose '(' is read again after the '*'.
+            unreadChar();
+            enabledAs(Asterisk, '*');
             break;
         case '*':
             if (!(flags & Asterisk)) {
