@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "storage/path_parts.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,17 +21,6 @@ namespace {
 // A writer's temporary file older than this is stale even when its process id is in use
 // again by someone else.
 constexpr auto StaleAge = std::chrono::hours(1);
-
-std::string directoryOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Replacing a link by a regular file would cut it off from what it points to.
 std::string resolveLink(const std::string& path) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "storage/atomic_file.h"
+#include "storage/path_parts.h"
 
 namespace {
 
@@ -43,18 +44,10 @@ bool isDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string directoryOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The profile itself is replaced by every write, so the lock lives in a file of its own
 // that is never removed (removing it would let two writers lock different files).
 std::string lockPathOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    return directoryOf(path) + "/." + base + ".lock";
+    return directoryOf(path) + "/." + baseNameOf(path) + ".lock";
 }
 
 class WriteLock {
