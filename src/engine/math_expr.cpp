@@ -286,7 +286,7 @@ double MathExpr::named() {
     switch (symbol->kind) {
         case SymbolKind::Variable: {
             const double value = symbol->value;
-            if (token_ == Name || token_ == Number || token_ == '(') raiseError(OperatorExpected);
+            requireOperator();
             return value;
         }
         case SymbolKind::Builtin:
@@ -332,5 +332,9 @@ double MathExpr::assignment() {
 // A number, variable or reference must be followed by an operator, not by another operand.
 void MathExpr::operatorCheck() {
     nextToken();
+    requireOperator();
+}
+
+void MathExpr::requireOperator() {
     if (token_ == Name || token_ == Number || token_ == '(') raiseError(OperatorExpected);
 }

@@ -98,6 +98,7 @@ class MathExpr {
     double callInParens(const Symbol& function);
     double assignment();
     void operatorCheck();
+    void requireOperator();
 
     // Calls (function_call.cpp).
     const Symbol* oneArgumentFunction() const;
