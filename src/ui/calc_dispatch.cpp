@@ -76,10 +76,7 @@ void CalcWindow::settleAfterCommand() {
 }
 
 void CalcWindow::finishCommand() {
-    if (peekButton_) {
-        swapButtonColours(button(peekButton_));
-        peekButton_ = 0;
-    }
+    endPeek();
     popupChoice_ = false;
 }
 

@@ -152,10 +152,7 @@ void CalcWindow::peekBase(int id) {
     const int base = calcMode.base;
     calcMode.displayMode = DisplayMode::Base;
     calcMode.base = peekedBase(id);
-    if (peekButton_) {
-        swapButtonColours(button(peekButton_));
-        peekButton_ = 0;
-    }
+    endPeek();
     // "<No More Results>" has no value to show in another base; the marker stays.
     if (!resultShown_)
         command(ExeKey);
@@ -167,4 +164,12 @@ void CalcWindow::peekBase(int id) {
     }
     calcMode.displayMode = mode;
     calcMode.base = base;
+}
+
+// The button of a one-off view gets its own look back.
+void CalcWindow::endPeek() {
+    if (peekButton_) {
+        swapButtonColours(button(peekButton_));
+        peekButton_ = 0;
+    }
 }

@@ -110,6 +110,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     Outcome textKey(const KeyDef& key);
     void showHistoryEntry(const std::string& text, bool entry);
     void peekBase(int id);
+    void endPeek();
 
     // result_history_commands.cpp: answers and the result history.
     void showValue(double value, const std::string& text) override;
