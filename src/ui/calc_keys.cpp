@@ -7,23 +7,6 @@
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
 
-namespace {
-
-int peekedBase(int id) {
-    switch (id) {
-        case BinKey:
-            return 2;
-        case OctKey:
-            return 8;
-        case HexKey:
-            return 16;
-        default:
-            return 10;
-    }
-}
-
-}  // namespace
-
 // The buttons that do more than type a text, by id; the rest type as their row says.
 CalcWindow::Outcome CalcWindow::keyCommand(const KeyDef& key) {
     QLineEdit* line = inputLine_;
@@ -151,7 +134,7 @@ void CalcWindow::peekBase(int id) {
     const DisplayMode mode = calcMode.displayMode;
     const int base = calcMode.base;
     calcMode.displayMode = DisplayMode::Base;
-    calcMode.base = peekedBase(id);
+    calcMode.base = baseOfKey(id);
     endPeek();
     // "<No More Results>" has no value to show in another base; the marker stays.
     if (!resultShown_)

@@ -13,19 +13,6 @@
 
 namespace {
 
-int baseOfItem(int id) {
-    switch (id) {
-        case 2111:
-            return 2;
-        case 2112:
-            return 8;
-        case 2114:
-            return 16;
-        default:
-            return 10;
-    }
-}
-
 std::optional<DisplayMode> displayModeOfItem(int id) {
     switch (id) {
         case 2101:
@@ -65,7 +52,7 @@ CalcWindow::Outcome CalcWindow::menuCommand(int id) {
             markBaseButton(0, baseButton_);
     } else if (id >= 2111 && id <= 2114) {
         const int newButton = BinKey + (id - 2111);
-        selectBase(baseOfItem(id));
+        selectBase(baseOfKey(newButton));
         markBaseButton(newButton, baseButton_);
         baseButton_ = newButton;
     } else if (id == 2115) {

@@ -232,3 +232,16 @@ const KeyDef* findKey(int id) {
     auto it = std::ranges::find(keys, id, &KeyDef::id);
     return it == std::end(keys) ? nullptr : it;
 }
+
+int baseOfKey(int id) {
+    switch (id) {
+        case BinKey:
+            return 2;
+        case OctKey:
+            return 8;
+        case HexKey:
+            return 16;
+        default:
+            return 10;
+    }
+}

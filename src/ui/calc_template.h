@@ -72,3 +72,6 @@ enum KeyId {
     DecKey = 1542,
     HexKey = 1543,
 };
+
+// The radix of a base key; 10 for any other id.
+int baseOfKey(int id);
