@@ -2,9 +2,9 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "app/process.h"
+#include "storage/little_endian.h"
 
 static constexpr std::size_t ValueSize = 8;
 
@@ -12,18 +12,15 @@ static std::string_view keyOf(UserSymbolKind kind) {
     return kind == UserSymbolKind::Variable ? VariablesKey : FunctionsKey;
 }
 
-// Byte by byte, so the record reads the same on any host.
 static void appendValue(std::string& record, double value) {
-    auto bits = std::bit_cast<std::uint64_t>(value);
-    for (std::size_t i = 0; i < ValueSize; ++i)
-        record += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    unsigned char bytes[ValueSize];
+    storeLittleEndian(bytes, std::bit_cast<std::uint64_t>(value));
+    record.append(reinterpret_cast<const char*>(bytes), ValueSize);
 }
 
 static double readValue(std::string_view bytes) {
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < ValueSize; ++i)
-        bits |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-    return std::bit_cast<double>(bits);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    return std::bit_cast<double>(loadLittleEndian<std::uint64_t>(in));
 }
 
 static void appendText(std::string& record, std::string_view text) {
