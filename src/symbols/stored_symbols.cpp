@@ -28,23 +28,26 @@ static void appendText(std::string& record, std::string_view text) {
     record += '\0';
 }
 
+std::optional<BoundSlot> boundSlot(UserSymbolKind kind, int slot) {
+    const bool variable = kind == UserSymbolKind::Variable;
+    const std::string* text = variable ? variableList.slot(slot) : functionList.slot(slot);
+    if (!text) return std::nullopt;
+    const Symbol* s = symbolTable.find(variable ? *text : FunctionList::leadingName(*text));
+    if (!s || s->kind != (variable ? SymbolKind::Variable : SymbolKind::UserFunction))
+        return std::nullopt;
+    return BoundSlot{*text, *s};
+}
+
 std::string userSymbolsRecord(UserSymbolKind kind) {
     std::string record;
     for (int i = 0; i < UserSymbolSlots::SlotCount; ++i) {
-        if (kind == UserSymbolKind::Variable) {
-            const std::string* name = variableList.slot(i);
-            const Symbol* s = name ? symbolTable.find(*name) : nullptr;
-            if (!s || s->kind != SymbolKind::Variable) continue;
-            appendText(record, *name);
-            appendValue(record, s->value);
-        } else {
-            const std::string* declaration = functionList.slot(i);
-            const Symbol* s =
-                declaration ? symbolTable.find(FunctionList::leadingName(*declaration)) : nullptr;
-            if (!s || s->kind != SymbolKind::UserFunction) continue;
-            appendText(record, *declaration);
-            appendText(record, s->definition);
-        }
+        auto entry = boundSlot(kind, i);
+        if (!entry) continue;
+        appendText(record, entry->text);
+        if (kind == UserSymbolKind::Variable)
+            appendValue(record, entry->symbol.value);
+        else
+            appendText(record, entry->symbol.definition);
     }
     return record;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,18 @@
 
 inline constexpr std::string_view VariablesKey = "VARIABLES";
 inline constexpr std::string_view FunctionsKey = "FUNCTIONS";
+
+struct Symbol;
+
+// A slot's text (a variable's name, a function's declaration) with the symbol the table
+// binds its name to.
+struct BoundSlot {
+    const std::string& text;
+    const Symbol& symbol;
+};
+// Nothing for an empty slot and for one whose name the table does not bind to a symbol of
+// the slot's kind.
+std::optional<BoundSlot> boundSlot(UserSymbolKind kind, int slot);
 
 // The kind's entries in slot order, each with what the table binds its name to. A slot whose
 // name the table does not bind to a symbol of the slot's kind is left out.

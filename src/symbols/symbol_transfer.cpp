@@ -73,19 +73,15 @@ TransferOutcome exportSymbols(const std::string& fileName) {
     SymbolFile file(fileName, SymbolFile::Direction::Write);
     if (!file.isOpen()) return {ExportOpenFailed, externalToCp850(fileName)};
     for (int i = 0; i < UserSymbolSlots::SlotCount; ++i) {
-        const std::string* name = variableList.slot(i);
-        const Symbol* s = name ? symbolTable.find(*name) : nullptr;
-        if (!s || s->kind != SymbolKind::Variable) continue;
-        if (!file.writeSymbol(UserSymbolKind::Variable, *name, valueText(s->value)))
+        auto entry = boundSlot(UserSymbolKind::Variable, i);
+        if (entry && !file.writeSymbol(UserSymbolKind::Variable, entry->text,
+                                       valueText(entry->symbol.value)))
             return {ExportAborted, {}};
     }
     for (int i = 0; i < UserSymbolSlots::SlotCount; ++i) {
-        const std::string* declaration = functionList.slot(i);
-        const Symbol* s =
-            declaration ? symbolTable.find(FunctionList::leadingName(*declaration)) : nullptr;
-        if (!s || s->kind != SymbolKind::UserFunction) continue;
-        if (!file.writeSymbol(UserSymbolKind::Function, *declaration,
-                              toDisplayConvention(s->definition)))
+        auto entry = boundSlot(UserSymbolKind::Function, i);
+        if (entry && !file.writeSymbol(UserSymbolKind::Function, entry->text,
+                                       toDisplayConvention(entry->symbol.definition)))
             return {ExportAborted, {}};
     }
     if (!file.commit()) return {ExportAborted, {}};
