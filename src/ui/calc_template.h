@@ -57,6 +57,7 @@ enum KeyId {
     DivideKey = 92,
     AcKey = 1031,
     DelKey = 1032,
+    PowerKey = 1037,
     InverseKey = 1038,
     HyperbolicKey = 1039,
     NewerKey = 1050,

@@ -100,7 +100,7 @@ bool KeyboardFilter::filterCalculatorKey(QObject* watched, QKeyEvent* key) {
         if (pressButton(BackspaceKey, key)) return true;
     } else if (isPowerKey(*key)) {
         if (down) {
-            window_.command(1037);
+            window_.command(PowerKey);
             return true;
         }
     }
