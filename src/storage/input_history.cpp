@@ -107,17 +107,18 @@ void moveInputCursorPastNewest() {
 }
 
 void loadInputHistory() {
-    removeStaleTemporaries(inputHistoryPath());
+    const std::string path = inputHistoryPath();
+    removeStaleTemporaries(path);
     if (!options.persistentInputHistory) return;
     // A file that is there but could not be read whole must not be replaced by a save; nor
     // is a directory, a device or a pipe read ("/dev/zero" has no end, a pipe no writer).
     struct stat st;
-    if (::stat(inputHistoryPath().c_str(), &st) != 0) {
+    if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) inputHistoryLoaded = true;
         return;
     }
     if (!S_ISREG(st.st_mode)) return;
-    std::ifstream in(inputHistoryPath(), std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     std::string line;
     while (readLine(in, line)) {
         std::string text = entryFromLine(std::move(line));
