@@ -42,7 +42,6 @@ class SymbolTable {
     static int countArguments(std::string_view definition);
 
   private:
-    // implementation detail of the symbols layer
     std::vector<Symbol*> chains_;
     int bucketCount_;
 };
