@@ -26,10 +26,10 @@ QPainterPath iconPath(int id) {
             add(QPolygonF({{2, 8}, {7, 3}, {7, 6}, {14, 6}, {14, 10}, {7, 10}, {7, 13}}));
             break;
         case 102:
-            add(QPolygonF({{10, 3}, {10, 13}, {5, 8}}));
+            add(leftTriangle(5));
             break;
         case 103:
-            add(QPolygonF({{6, 3}, {6, 13}, {11, 8}}));
+            add(rightTriangle(6));
             break;
         case 104:
             add(QPolygonF({{3, 10}, {13, 10}, {8, 5}}));
