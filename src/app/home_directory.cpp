@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/process.h"
+#include "storage/path_parts.h"
 
 namespace fs = std::filesystem;
 
@@ -45,9 +46,7 @@ std::string programPath(const char* argv0) {
 }
 
 std::string programDirectory(const std::string& programPath) {
-    auto slash = programPath.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : programPath.substr(0, slash);
+    return directoryOf(programPath);
 }
 
 bool enterProgramDirectory(const std::string& programPath) {
