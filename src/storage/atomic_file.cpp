@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "storage/file_descriptor.h"
 #include "storage/path_parts.h"
 
 namespace fs = std::filesystem;
@@ -29,26 +30,6 @@ std::string resolveLink(const std::string& path) {
     fs::path target = fs::weakly_canonical(path, ec);
     return ec ? path : target.string();
 }
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // close() reports write-back errors that a destructor would swallow.
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 // Removes the temporary file unless the rename has taken it over.
 class TemporaryName {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "storage/atomic_file.h"
+#include "storage/file_descriptor.h"
 #include "storage/path_parts.h"
 
 namespace {
@@ -19,15 +20,15 @@ enum class FileState { Read, Missing, Unreadable };
 // Only a regular file is a profile: "/ini /dev/zero" must not read forever, nor the opening
 // of a pipe wait for a writer.
 FileState readRegularFile(const std::string& path, std::string& contents) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     FileState state = FileState::Read;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) state = FileState::Unreadable;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) state = FileState::Unreadable;
     contents.clear();
     char chunk[65536];
     while (state == FileState::Read) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
         if (n == 0) break;
         if (n < 0 && errno == EINTR) continue;
         if (n < 0)
@@ -35,7 +36,6 @@ FileState readRegularFile(const std::string& path, std::string& contents) {
         else
             contents.append(chunk, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return state;
 }
 
@@ -54,24 +54,18 @@ class WriteLock {
   public:
     explicit WriteLock(const std::string& profilePath)
         : fd_(::open(lockPathOf(profilePath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (fd_ < 0) return;
-        while (::flock(fd_, LOCK_EX) != 0) {
+        if (fd_.get() < 0) return;
+        while (::flock(fd_.get(), LOCK_EX) != 0) {
             if (errno != EINTR) {
-                ::close(fd_);
-                fd_ = -1;
+                fd_.close();
                 return;
             }
         }
     }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-    ~WriteLock() {
-        if (fd_ >= 0) ::close(fd_);  // releases the lock
-    }
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return fd_.get() >= 0; }
 
   private:
-    int fd_;
+    FileDescriptor fd_;  // closing it releases the lock
 };
 
 }  // namespace
