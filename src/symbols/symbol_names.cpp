@@ -1,11 +1,10 @@
 #include "symbols/symbol_names.h"
 
-// å ä ö ü Å Ä Ö Ü
-static constexpr std::string_view AccentedLetters = "\x86\x84\x94\x81\x8F\x8E\x99\x9A";
+#include "engine/char_classes.h"
 
+// The tokenizer's set, so that a declared name reads back as the same name.
 bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           AccentedLetters.find(c) != std::string_view::npos;
+    return charclass::is(static_cast<unsigned char>(c), charclass::NameChar);
 }
 
 bool isBlank(char c) {
