@@ -40,7 +40,8 @@ class MathExpr {
     // Math errors leave as MathErr / FloatingPointException.
     double evaluate();
 
-    // For the sub-evaluator of a user function's body.
+    // The values '#0', '#1' ... stand for; a call's body is given its arguments by the
+    // caller directly.
     void bindArguments(std::vector<double> values);
     void bindArgument(double value);
 
