@@ -2,13 +2,9 @@
 
 #include <QMessageBox>
 
-#include "app/codepage.h"
+#include "ui/cp850_text.h"
 
 namespace {
-
-QString fromCp850(const std::string& text) {
-    return QString::fromStdString(cp850ToUtf8(text));
-}
 
 QMessageBox::Icon boxIcon(unsigned style) {
     if (style & MessageError) return QMessageBox::Critical;
