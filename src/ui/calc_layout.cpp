@@ -16,6 +16,12 @@ int screenHeight(const QWidget& widget) {
     return screen ? screen->geometry().height() : 0;
 }
 
+// A top edge measured from the screen's top to a lower edge measured from its bottom, and
+// back: the same sum either way.
+int flippedY(const QWidget& widget, int y, int height) {
+    return screenHeight(widget) - y - height;
+}
+
 }  // namespace
 
 // The controls keep their distance from the right and the top edge.
@@ -68,7 +74,7 @@ std::optional<WindowPosition> CalcWindow::queryPosition() const {
     position.cx = width();
     position.cy = height();
     position.x = pos().x();
-    position.y = screenHeight(*this) - pos().y() - height();
+    position.y = flippedY(*this, pos().y(), height());
     if (isVisible()) position.flags |= PositionShow;
     if (isMinimized()) position.flags |= PositionMinimized;
     return position;
@@ -77,13 +83,13 @@ std::optional<WindowPosition> CalcWindow::queryPosition() const {
 void CalcWindow::setPosition(const WindowPosition& position, bool move) {
     setFixedSize(position.cx, position.cy);
     if (!move) return;
-    QWidget::move(position.x, screenHeight(*this) - position.y - position.cy);
+    QWidget::move(position.x, flippedY(*this, position.y, position.cy));
     if (position.flags & PositionMinimized) setWindowState(Qt::WindowMinimized);
 }
 
 WindowRect CalcWindow::restoreRect() const {
     QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    return {pos().x(), screenHeight(*this) - pos().y() - normal.height(), normal.width(),
+    return {pos().x(), flippedY(*this, pos().y(), normal.height()), normal.width(),
             normal.height()};
 }
 
