@@ -93,9 +93,10 @@ std::string binary(std::uint32_t u) {
 
 std::string formatNormal(double x, const CalcMode& mode) {
     if (auto text = nonFiniteText(x)) return *text;
-    if (auto text = shortInteger(x, precisionOf(mode))) return *text;
-    if (auto text = chars(x, std::chars_format::general, precisionOf(mode), false)) return *text;
-    return print("%.*G", precisionOf(mode), x);
+    const int precision = precisionOf(mode);
+    if (auto text = shortInteger(x, precision)) return *text;
+    if (auto text = chars(x, std::chars_format::general, precision, false)) return *text;
+    return print("%.*G", precision, x);
 }
 
 std::string formatScientific(double x, const CalcMode& mode) {
