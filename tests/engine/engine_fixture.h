@@ -72,6 +72,17 @@ struct ErrorCase {
     Mode setup = Mode::Plain;
 };
 
+// The checks every value and error table runs, shared by the tokenizer and evaluator tables.
+inline void expectValue(const Outcome& out, const ValueCase& c) {
+    EXPECT_EQ(out.code, 0) << errorText(out.code) << " at " << out.position;
+    EXPECT_DOUBLE_EQ(out.value, c.expected);
+}
+
+inline void expectError(const Outcome& out, const ErrorCase& c) {
+    EXPECT_EQ(out.code, c.code) << errorText(out.code);
+    EXPECT_EQ(out.position, c.position);
+}
+
 inline std::string caseName(const char* name) {
     return name;
 }

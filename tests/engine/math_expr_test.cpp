@@ -19,9 +19,7 @@ class ExpressionValue : public EngineTest, public ::testing::WithParamInterface<
 
 TEST_P(ExpressionValue, Computes) {
     const ValueCase& c = GetParam();
-    const Outcome out = run(c.input, c.setup);
-    EXPECT_EQ(out.code, 0) << errorText(out.code) << " at " << out.position;
-    EXPECT_DOUBLE_EQ(out.value, c.expected);
+    expectValue(run(c.input, c.setup), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,9 +65,7 @@ class ExpressionError : public EngineTest, public ::testing::WithParamInterface<
 
 TEST_P(ExpressionError, Reports) {
     const ErrorCase& c = GetParam();
-    const Outcome out = run(c.input, c.setup);
-    EXPECT_EQ(out.code, c.code) << errorText(out.code);
-    EXPECT_EQ(out.position, c.position);
+    expectError(run(c.input, c.setup), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(

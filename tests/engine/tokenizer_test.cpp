@@ -9,9 +9,7 @@ class NumberValue : public EngineTest, public ::testing::WithParamInterface<Valu
 
 TEST_P(NumberValue, Reads) {
     const ValueCase& c = GetParam();
-    const Outcome out = run(c.input, c.setup);
-    EXPECT_EQ(out.code, 0) << errorText(out.code) << " at " << out.position;
-    EXPECT_DOUBLE_EQ(out.value, c.expected);
+    expectValue(run(c.input, c.setup), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,9 +53,7 @@ class TokenError : public EngineTest, public ::testing::WithParamInterface<Error
 
 TEST_P(TokenError, Reports) {
     const ErrorCase& c = GetParam();
-    const Outcome out = run(c.input, c.setup);
-    EXPECT_EQ(out.code, c.code) << errorText(out.code);
-    EXPECT_EQ(out.position, c.position);
+    expectError(run(c.input, c.setup), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
