@@ -131,10 +131,29 @@ void CalcWindow::buildSystemMenu() {
     connect(menu->addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, this,
             &QWidget::showMinimized);
     connect(menu->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QWidget::close);
-    menu->addSeparator();
-    QAction* save = menu->addAction(menuText("~Save settings"));
-    save->setData(SaveSettingsId);
-    connect(save, &QAction::triggered, this, [this] { command(SaveSettingsId); });
+    const struct {
+        int id;
+        const char* text;
+    } items[] = {{0, nullptr},
+                 {SaveSettingsId, "~Save settings"},
+                 {0, nullptr},
+                 {2010, "~Import symbols..."},
+                 {2011, "~Export symbols..."},
+                 {0, nullptr},
+                 {1400, "~Options..."},
+                 {0, nullptr},
+                 {2002, "Intro~duction"},
+                 {2003, "~Help contents"},
+                 {1200, "~Product information"}};
+    for (const auto& item : items) {
+        if (!item.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(menuText(item.text));
+        action->setData(item.id);
+        connect(action, &QAction::triggered, this, [this, id = item.id] { command(id); });
+    }
 }
 
 // Reading the settings may decline (a newer profile the user does not want to touch); the

@@ -122,6 +122,9 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void deleteResult();
     void copyToClipboard(const QString& text);
 
+    // calc_options.cpp: what the window redoes after the Options dialog's OK.
+    void optionsChanged();
+
     // calc_menus.cpp: popup menu commands.
     Outcome menuCommand(int id);
     Outcome symbolCommand(int id);

@@ -37,8 +37,7 @@ enum PopupId {
     PasteItem = 2403,
 };
 
-// Menu 2100 in template order. The two editor dialogs (2141, 2142) are not built yet, so their
-// rows are not here either.
+// Menu 2100 in template order.
 constexpr MenuItemDef popupTemplate[] = {
     {2101, "Normal", ItemKind::Item},        {2102, "Scientific", ItemKind::Item},
     {2104, "Engineering", ItemKind::Item},   {2103, "Fixed point", ItemKind::Item},
@@ -48,7 +47,8 @@ constexpr MenuItemDef popupTemplate[] = {
     {2114, "Hexadecimal", ItemKind::Item},   {2502, nullptr, ItemKind::Separator},
     {2116, "Radians (rad)", ItemKind::Item}, {2115, "Degrees (deg)", ItemKind::Item},
     {2117, "Grads (gon)", ItemKind::Item},   {2120, "Precision", ItemKind::Submenu},
-    {2504, nullptr, ItemKind::Separator},    {2200, "Variables", ItemKind::Submenu},
+    {2504, nullptr, ItemKind::Separator},    {2141, "Variables...", ItemKind::Item},
+    {2142, "Functions...", ItemKind::Item},  {2200, "Variables", ItemKind::Submenu},
     {2300, "Functions", ItemKind::Submenu},  {2505, nullptr, ItemKind::Separator},
     {2401, "Cut", ItemKind::Item},           {2402, "Copy", ItemKind::Item},
     {2403, "Paste", ItemKind::Item},

@@ -55,10 +55,10 @@ void PopupMenuTest::itemsPerContext_data() {
     QTest::newRow("elsewhere, input mode")
         << 0 << false
         << QList<int>() + modes + QList<int>{2501} + bases + QList<int>{2502} + angles +
-               QList<int>{2503, 2120, 2504, 2401};
-    QTest::newRow("elsewhere, result mode")
-        << 0 << true
-        << QList<int>() + modes + QList<int>{2502} + angles + QList<int>{2503, 2120, 2504, 2401};
+               QList<int>{2503, 2120, 2504, 2141, 2142, 2401};
+    QTest::newRow("elsewhere, result mode") << 0 << true
+                                            << QList<int>() + modes + QList<int>{2502} + angles +
+                                                   QList<int>{2503, 2120, 2504, 2141, 2142, 2401};
 }
 
 void PopupMenuTest::itemsPerContext() {

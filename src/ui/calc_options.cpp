@@ -1,0 +1,3 @@
+#include "ui/calc_window.h"
+
+void CalcWindow::optionsChanged() {}

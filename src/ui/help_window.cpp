@@ -1,0 +1,4 @@
+#include "ui/help.h"
+
+void showHelpPanel(QWidget*, int) {}
+void showHelpContents(QWidget*) {}

@@ -1,0 +1,5 @@
+#include "ui/dialogs.h"
+
+bool runOptionsDialog(CalcWindow&) {
+    return false;
+}
