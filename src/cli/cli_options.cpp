@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/codepage.h"
+#include "format/number_conventions.h"
 #include "storage/options.h"
 #include "symbols/symbol_names.h"
 
@@ -85,17 +86,14 @@ std::string takeStandard(CliSettings& s, std::string_view v) {
     return s.standard ? "" : "must be pm, iso or ascii";
 }
 
-// One printable character that code page 850 has. A name character (accented letters too)
-// or a blank would make a result read as another number or a name ('0 25' is 25, '0ä25' is 0
-// and a name), so none of them is a separator.
+// One character that code page 850 has and that no expression uses: a sign that is also an
+// operator, a bracket or a name character would make '1+2' read as 1.2 or a name.
 std::string takeDecimal(CliSettings& s, std::string_view v) {
     std::string converted = externalToCp850(v);
     auto byte = converted.size() == 1 ? static_cast<unsigned char>(converted[0]) : 0;
     bool missing = byte == static_cast<unsigned char>(MissingCharacter) && v != "?";
-    if (byte <= 0x20 || byte == 0x7F || byte == 0xFF || missing ||
-        isNameChar(static_cast<char>(byte))) {
-        return "must be one character that is not a letter, digit or blank";
-    }
+    if (missing || !isUsableDecimalSeparator(static_cast<char>(byte)))
+        return "must be one character that is not a letter, digit, blank, operator or bracket";
     s.decimal = static_cast<char>(byte);
     return "";
 }

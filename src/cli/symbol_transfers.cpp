@@ -9,9 +9,14 @@
 namespace {
 
 bool report(const TransferOutcome& outcome) {
-    if (outcome.succeeded()) return true;
     // An export follows the inputs: their values stay ahead of its message in a shared file.
     std::fflush(stdout);
+    if (!outcome.notExported.empty()) {
+        std::fprintf(stderr, "tallypad-cli: %s\n",
+                     cp850ToUtf8(notExportedNotice(outcome.notExported)).c_str());
+        return false;
+    }
+    if (outcome.succeeded()) return true;
     // The file name is an argument of the text, never a format of its own.
     MessageBoxText message = composeMessage(outcome.message, {std::string_view(outcome.argument)});
     std::fprintf(stderr, "%s\n", cp850ToUtf8(message.text).c_str());

@@ -97,8 +97,9 @@ bool MathExpr::readArguments(int count, ArgumentList& values) {
     return errorCode_ == 0;
 }
 
-// A body is one expression of its own evaluator, always in base 10; what follows it is not
-// looked at. Its error becomes the caller's.
+// A body is one expression of its own evaluator, always in base 10. Its error becomes the
+// caller's; so does a token left after the expression, with the error that the same text in
+// user form gives as input ('2#' is '2x': an operand where an operator belongs).
 double MathExpr::runBody(MathExpr& body, const double* arguments, int count) {
     if (++budget_->calls > MaxUserCalls) {
         raiseError(NestingTooDeep);
@@ -113,6 +114,11 @@ double MathExpr::runBody(MathExpr& body, const double* arguments, int count) {
     body.argValues_ = arguments;
     body.argCount_ = count;
     const double value = body.expression();
+    if (body.errorCode_ == 0 && body.token_ != End) {
+        const bool operand = body.token_ == '#' || body.token_ == Name || body.token_ == Number ||
+                             body.token_ == '(';
+        body.raiseError(operand ? OperatorExpected : BadExpression);
+    }
     if (body.errorCode_ != 0) raiseError(body.errorCode_);
     return value;
 }

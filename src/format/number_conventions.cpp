@@ -1,6 +1,9 @@
 #include "format/number_conventions.h"
 
 #include <array>
+#include <cstring>
+
+#include "engine/char_classes.h"
 
 #include "storage/options.h"
 
@@ -15,14 +18,6 @@ constexpr char InternalDivide = '/';
 constexpr char TimesSign = '\x9E';     // ×
 constexpr char DivisionSign = '\xF6';  // ÷
 
-// A separator that would merge with digits, names or blanks (or end a C string) cannot mark
-// a decimal point; it counts as unreadable.
-bool usableSeparator(char c) {
-    auto byte = static_cast<unsigned char>(c);
-    bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    return byte > 0x20 && byte != 0x7F && !alphanumeric;
-}
-
 char first(const std::string& sign, char fallback) {
     return sign.empty() ? fallback : sign[0];
 }
@@ -36,10 +31,30 @@ Signs currentSigns() {
             first(displaySigns.divide, InternalDivide)};
 }
 
-// Character by character; where two signs coincide the earlier one wins.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The second '*' of a power, with blanks between them as the tokenizer allows ('2 * * 3').
+std::size_t powerEnd(std::string_view text, std::size_t at) {
+    std::size_t next = at + 1;
+    while (next < text.size() && isBlank(text[next])) ++next;
+    return next < text.size() && text[next] == '*' ? next : std::string_view::npos;
+}
+
+// Character by character; where two signs coincide the earlier one wins. A power operator is
+// copied as it stands when '*' is the sign to translate.
 std::string translate(std::string_view text, const Signs& from, const Signs& to) {
     std::string result(text);
-    for (char& c : result) {
+    const bool asteriskTimes = from[1] == '*';
+    for (std::size_t at = 0; at < result.size(); ++at) {
+        char& c = result[at];
+        if (asteriskTimes && c == '*') {
+            if (std::size_t end = powerEnd(result, at); end != std::string_view::npos) {
+                at = end;
+                continue;
+            }
+        }
         for (std::size_t i = 0; i < from.size(); ++i) {
             if (c == from[i]) {
                 c = to[i];
@@ -52,8 +67,17 @@ std::string translate(std::string_view text, const Signs& from, const Signs& to)
 
 }  // namespace
 
+bool isUsableDecimalSeparator(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F || byte == 0xFF) return false;
+    if (charclass::is(byte, charclass::NameChar | charclass::SingleToken)) return false;
+    // The operators the tokenizer reads by context, the signs of the standards, brackets.
+    static constexpr char expressionSigns[] = "(*%&@|~:[]{}\x9E\xFA\xF6";
+    return std::strchr(expressionSigns, c) == nullptr;
+}
+
 void applyNumberConventions(int standardId, char nationalSeparator) {
-    std::string decimal(1, usableSeparator(nationalSeparator) ? nationalSeparator : ',');
+    std::string decimal(1, isUsableDecimalSeparator(nationalSeparator) ? nationalSeparator : ',');
     switch (standardId) {
         case StandardAscii:
             displaySigns = {decimal, "*", "/"};

@@ -16,6 +16,12 @@ extern DisplaySigns displaySigns;
 // national decimal separator; the window then writes them as the captions of keys 83, 55, 92.
 void applyNumberConventions(int standardId, char nationalSeparator);
 
+// A decimal separator must not be a character that expressions use (an operator, a bracket,
+// ';', ':', '#', '='), nor a letter, digit, blank or control character: '1+2' must not read
+// as 1.2. Code page 850.
+bool isUsableDecimalSeparator(char c);
+
+// Sign by sign; '**' stays the power operator although '*' may be the multiplication sign.
 std::string toInternalConvention(std::string_view text);
 std::string toDisplayConvention(std::string_view text);
 // Every '.' of a formatted number becomes the display decimal separator.

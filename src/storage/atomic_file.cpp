@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "storage/file_descriptor.h"
 #include "storage/path_parts.h"
+#include "storage/stream_path.h"
 
 namespace fs = std::filesystem;
 
@@ -89,6 +91,7 @@ std::string temporaryPrefix(const std::string& path) {
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {
+    if (namesOpenStream(path)) return false;
     const std::string target = resolveLink(path);
     // Renaming over a device or a pipe would put a plain file in its place ("/dev/null").
     struct stat st;
@@ -111,6 +114,24 @@ bool writeFileAtomically(const std::string& path, std::string_view contents) {
     temporary.commit();
     syncDirectory(directoryOf(target));
     return true;
+}
+
+// Text buffered for the standard streams goes out first, so that the order holds.
+static bool writeIntoDescriptor(int fd, std::string_view contents) {
+    if (fd == STDOUT_FILENO) std::fflush(stdout);
+    if (fd == STDERR_FILENO) std::fflush(stderr);
+    return writeAll(fd, contents);
+}
+
+bool writeFileOrStream(const std::string& path, std::string_view contents) {
+    if (std::optional<int> fd = ownDescriptorOf(path)) return writeIntoDescriptor(*fd, contents);
+    struct stat st;
+    const bool stream = namesOpenStream(path);
+    if (!stream && !(::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)))
+        return writeFileAtomically(path, contents);
+    // Another process's stream is appended to; a device or a pipe takes the text as it comes.
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | (stream ? O_APPEND : 0)));
+    return fd.get() >= 0 && writeAll(fd.get(), contents) && fd.close();
 }
 
 void removeStaleTemporaries(const std::string& path) {

@@ -8,7 +8,14 @@
 // stays as it was; returns false. A symbolic link at path is kept: its target is replaced.
 // Only a regular file we may write is replaced: false for a read-only file, a device, a pipe
 // or a directory.
+// A path that names an open stream ("/dev/stdout", a link to one) is refused too: renaming
+// would replace the file behind the stream and lose what it holds.
 bool writeFileAtomically(const std::string& path, std::string_view contents);
+
+// For files a user names: an open stream, a device or a pipe is written into (this
+// process's own descriptor directly, so the text follows what was written to it before);
+// any other path is written atomically as above.
+bool writeFileOrStream(const std::string& path, std::string_view contents);
 
 // Removes temporary files that an interrupted write of path left in its directory. A
 // temporary file of a writer that is still running is left alone.

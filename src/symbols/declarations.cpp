@@ -13,20 +13,23 @@
 // Names in a definition must be shorter than this.
 static constexpr int DefinitionNameBuffer = 32;
 
-// The value of the last statement; engine errors are not failures here, math errors are.
-// A floating-point exception is left to the caller: at start-up the window asks whether to
-// go on with what was loaded before it.
+// The value of the last statement, or nothing when the evaluation failed: a variable never
+// takes the stand-in value of an error. A floating-point exception is left to the caller: at
+// start-up the window asks whether to go on with what was loaded before it.
 static std::optional<double> evaluateDefinition(const std::string& text) {
     try {
         // Its own evaluator, always in base 10, whatever base the window reads input in.
         MathExpr expr(text, &symbolTable, DefinitionNameBuffer);
-        return expr.evaluate();
+        const double value = expr.evaluate();
+        if (expr.errorCode() != 0) return std::nullopt;
+        return value;
     } catch (const MathErr&) {
         return std::nullopt;
     }
 }
 
 bool declareVariable(std::string_view declaration, std::string_view definition) {
+    if (!isOneLine(declaration) || !isOneLine(definition)) return false;
     std::string text = toInternalConvention(definition);
     auto scanned = scanSymbolName(declaration);
     if (!scanned) return false;
@@ -42,10 +45,7 @@ bool declareVariable(std::string_view declaration, std::string_view definition) 
 }
 
 bool declareFunction(std::string_view declaration, std::string_view definition) {
-    // Both texts are stored zero-terminated.
-    if (declaration.find('\0') != std::string_view::npos ||
-        definition.find('\0') != std::string_view::npos)
-        return false;
+    if (!isOneLine(declaration) || !isOneLine(definition)) return false;
     std::string text = toInternalConvention(definition);
     auto scanned = scanSymbolName(declaration);
     if (!scanned) return false;

@@ -8,9 +8,12 @@
 // variableList and functionList. Definitions come in the display number convention.
 // A failure with variableList.full or functionList.full set was for want of a slot.
 
-// Only the first name of the declaration counts. The definition is evaluated once, now;
-// an engine error still defines the variable with the value returned, while a math error
-// leaves it as it was and fails. A FloatingPointException passes to the caller.
+// Texts with a line break or a NUL are refused: the stored records end each text with a
+// NUL, and a symbol file holds one symbol a line.
+
+// Only the first name of the declaration counts. The definition is evaluated once, now; an
+// engine or math error fails the declaration, leaves an existing variable as it was and takes
+// a new name out of the list again. A FloatingPointException passes to the caller.
 bool declareVariable(std::string_view declaration, std::string_view definition);
 // The declaration is the name and its parameter list, such as "f(x;y)".
 bool declareFunction(std::string_view declaration, std::string_view definition);

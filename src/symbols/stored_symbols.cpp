@@ -5,6 +5,7 @@
 
 #include "app/process.h"
 #include "storage/little_endian.h"
+#include "symbols/symbol_names.h"
 
 static constexpr std::size_t ValueSize = 8;
 
@@ -67,7 +68,7 @@ static bool takeVariable(std::string_view record, std::size_t& pos) {
     if (!name || record.size() - pos < ValueSize) return false;
     double value = readValue(record.substr(pos, ValueSize));
     pos += ValueSize;
-    if (!name->empty() && variableList.takeStoredName(*name))
+    if (!name->empty() && isOneLine(*name) && variableList.takeStoredName(*name))
         symbolTable.defineVariable(*name, value);
     return true;
 }
@@ -78,7 +79,9 @@ static bool takeFunction(std::string_view record, std::size_t& pos) {
     auto definition = nextText(record, pos);
     if (!definition) return false;
     std::string_view name = FunctionList::leadingName(*declaration);
-    if (!name.empty() && functionList.takeStoredDeclaration(*declaration))
+    // A hand-edited record may hold a line break, which no export could write.
+    if (!name.empty() && isOneLine(*declaration) && isOneLine(*definition) &&
+        functionList.takeStoredDeclaration(*declaration))
         symbolTable.defineUserFunction(name, *definition);
     return true;
 }

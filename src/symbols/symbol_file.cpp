@@ -7,15 +7,17 @@
 
 #include "app/codepage.h"
 #include "storage/atomic_file.h"
+#include "storage/stream_path.h"
 #include "symbols/symbol_names.h"
 
 // A UTF-8 byte of code page 850 text takes at most three bytes on disk.
 static constexpr std::size_t MaxRawLineLength = 3 * SymbolFile::MaxLineLength;
 static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// A device or a pipe ("/dev/stdout") cannot be replaced, only written into.
+// A stream, a device or a pipe ("/dev/stdout") cannot be replaced, only written into.
 static bool isSpecialFile(const std::string& fileName) {
     struct stat st;
+    if (namesOpenStream(fileName)) return true;
     return ::stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
@@ -127,16 +129,12 @@ static std::string_view parameterText(std::string_view declaration, std::size_t 
     return declaration.substr(pos, close == std::string_view::npos ? close : close - pos);
 }
 
-static bool fitsOneLine(std::string_view text) {
-    return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
-}
-
 bool SymbolFile::writeSymbol(UserSymbolKind kind, std::string_view declaration,
                              std::string_view definition) {
     if (!open_ || direction_ != Direction::Write) return false;
     std::string_view name =
         kind == UserSymbolKind::Function ? FunctionList::leadingName(declaration) : declaration;
-    if (name.empty() || !fitsOneLine(declaration) || !fitsOneLine(definition)) return false;
+    if (name.empty() || !isOneLine(declaration) || !isOneLine(definition)) return false;
     std::string line(name);
     if (kind == UserSymbolKind::Function) {
         line += '(';
@@ -150,15 +148,14 @@ bool SymbolFile::writeSymbol(UserSymbolKind kind, std::string_view declaration,
     return true;
 }
 
-static bool writeInto(const std::string& fileName, const std::string& contents) {
-    std::ofstream out(fileName, std::ios::out | std::ios::binary);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    return out.good();
+bool SymbolFile::writeComment(std::string_view text) {
+    if (!open_ || direction_ != Direction::Write || !isOneLine(text)) return false;
+    out_ += cp850ToUtf8("# " + std::string(text));
+    out_ += '\n';
+    return true;
 }
 
 bool SymbolFile::commit() {
     if (!open_ || direction_ != Direction::Write) return false;
-    if (isSpecialFile(fileName_)) return writeInto(fileName_, out_);
-    return writeFileAtomically(fileName_, out_);
+    return writeFileOrStream(fileName_, out_);
 }

@@ -41,6 +41,8 @@ class SymbolFile {
     // False when the line cannot be written as one line of the file.
     bool writeSymbol(UserSymbolKind kind, std::string_view declaration,
                      std::string_view definition);
+    // A line that reading skips: "# " and the text.
+    bool writeComment(std::string_view text);
     // Puts the lines written in place of the file at once; false when that failed. A device
     // or a pipe is written into instead.
     bool commit();

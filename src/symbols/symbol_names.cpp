@@ -11,6 +11,10 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool isOneLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
+}
+
 static std::size_t skipBlanks(std::string_view text, std::size_t pos) {
     while (pos < text.size() && isBlank(text[pos])) ++pos;
     return pos;

@@ -15,6 +15,10 @@ bool isNameChar(char c);
 // Space and tab only, for these scanners.
 bool isBlank(char c);
 
+// No line feed, carriage return or NUL: a symbol's texts each fit one line of a symbol file
+// and one zero-terminated text of a stored record.
+bool isOneLine(std::string_view text);
+
 struct ScannedName {
     std::string name;
     std::size_t end = 0;  // position just after the name

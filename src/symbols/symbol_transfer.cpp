@@ -1,6 +1,6 @@
 #include "symbols/symbol_transfer.h"
 
-#include <cmath>
+#include <optional>
 
 #include "app/codepage.h"
 #include "app/messages.h"
@@ -8,6 +8,7 @@
 #include "format/formatters.h"
 #include "format/number_conventions.h"
 #include "symbols/declarations.h"
+#include "symbols/exported_value.h"
 #include "symbols/stored_symbols.h"
 #include "symbols/symbol_file.h"
 
@@ -15,18 +16,18 @@
 static TransferOutcome importFailure() {
     if (variableList.full) {
         variableList.full = false;
-        return {VariableSpaceExhausted, {}};
+        return TransferOutcome(VariableSpaceExhausted);
     }
     if (functionList.full) {
         functionList.full = false;
-        return {FunctionSpaceExhausted, {}};
+        return TransferOutcome(FunctionSpaceExhausted);
     }
-    return {ImportAborted, {}};
+    return TransferOutcome(ImportAborted);
 }
 
 TransferOutcome declareSymbolFile(const std::string& fileName) {
     SymbolFile file(fileName, SymbolFile::Direction::Read);
-    if (!file.isOpen()) return {ImportOpenFailed, externalToCp850(fileName)};
+    if (!file.isOpen()) return TransferOutcome(ImportOpenFailed, externalToCp850(fileName));
     bool declared = false;
     while (auto symbol = file.readSymbol()) {
         declared = symbol->kind == UserSymbolKind::Function
@@ -47,43 +48,37 @@ TransferOutcome importSymbols(const std::string& fileName) {
     return outcome;
 }
 
-// The mode a value is exported in: the current one, unless reading the text back would
-// give another number (Base drops fractions and is read back as decimal; some values are
-// too big for a mode).
-static CalcMode exportMode(double value) {
-    CalcMode mode = calcMode;
-    double magnitude = std::fabs(value);
-    bool unreadable = mode.displayMode == DisplayMode::Base ||
-                      (mode.displayMode == DisplayMode::FixedPoint && magnitude >= 1E16) ||
-                      (mode.displayMode == DisplayMode::Sexagesimal && magnitude >= 2147483647.0);
-    if (unreadable) mode.displayMode = DisplayMode::Normal;
-    return mode;
-}
-
-// The current formatter's text with the internal decimal separator, in the display
-// convention.
-static std::string valueText(double value) {
-    std::string text = formatValue(value, exportMode(value));
-    for (char& c : text)
-        if (c == '.') c = ',';
-    return toDisplayConvention(text);
+std::string notExportedNotice(const std::vector<std::string>& names) {
+    std::string text = "Not exported, as no number can be written for their values: ";
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+    return text + ". The file names them in comment lines.";
 }
 
 TransferOutcome exportSymbols(const std::string& fileName) {
     SymbolFile file(fileName, SymbolFile::Direction::Write);
-    if (!file.isOpen()) return {ExportOpenFailed, externalToCp850(fileName)};
+    if (!file.isOpen()) return TransferOutcome(ExportOpenFailed, externalToCp850(fileName));
+    std::vector<std::string> notExported;
     for (int i = 0; i < UserSymbolSlots::SlotCount; ++i) {
         auto entry = boundSlot(UserSymbolKind::Variable, i);
-        if (entry && !file.writeSymbol(UserSymbolKind::Variable, entry->text,
-                                       valueText(entry->symbol.value)))
-            return {ExportAborted, {}};
+        if (!entry) continue;
+        std::optional<std::string> value = exportedValueText(entry->symbol.value);
+        // A line that imported would give the variable another value; a comment keeps the
+        // name and what it held in view.
+        bool written = value ? file.writeSymbol(UserSymbolKind::Variable, entry->text, *value)
+                             : file.writeComment(entry->text + "= " +
+                                                 formatNormal(entry->symbol.value, calcMode) +
+                                                 " (no number text holds this value)");
+        if (!written) return TransferOutcome(ExportAborted);
+        if (!value) notExported.push_back(entry->text);
     }
     for (int i = 0; i < UserSymbolSlots::SlotCount; ++i) {
         auto entry = boundSlot(UserSymbolKind::Function, i);
         if (entry && !file.writeSymbol(UserSymbolKind::Function, entry->text,
                                        toDisplayConvention(entry->symbol.definition)))
-            return {ExportAborted, {}};
+            return TransferOutcome(ExportAborted);
     }
-    if (!file.commit()) return {ExportAborted, {}};
-    return {};
+    if (!file.commit()) return TransferOutcome(ExportAborted);
+    TransferOutcome outcome;
+    outcome.notExported = std::move(notExported);
+    return outcome;
 }

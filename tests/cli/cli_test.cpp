@@ -38,6 +38,11 @@ TEST_P(CliContract, PrintsAndExitsAsSpecified) {
 
 const std::string ThirtyTwoOnes(32, '1');
 
+std::string badDecimal(const std::string& value) {
+    return "tallypad-cli: option '--decimal': '" + value +
+           "' must be one character that is not a letter, digit, blank, operator or bracket\n";
+}
+
 // clang-format off
 const CliCase Cases[] = {
     // Inputs from arguments and from standard input.
@@ -135,15 +140,19 @@ const CliCase Cases[] = {
      "tallypad-cli: option '--precision': '18' must be an integer from 1 to 17\n", 2},
     {"BadBase", {"--base", "3"}, "", "", "tallypad-cli: option '--base': '3' must be 2, 8, 10 or 16\n",
      2},
-    {"BadDecimal", {"--decimal", "ab"}, "", "",
-     "tallypad-cli: option '--decimal': 'ab' must be one character that is not a letter, digit "
-     "or blank\n", 2},
-    {"BlankDecimal", {"--decimal= ", "1"}, "", "",
-     "tallypad-cli: option '--decimal': ' ' must be one character that is not a letter, digit "
-     "or blank\n", 2},
-    {"AccentedLetterIsNoDecimal", {"--decimal", "\u00e4", "1/4"}, "", "",
-     "tallypad-cli: option '--decimal': '\u00e4' must be one character that is not a letter, "
-     "digit or blank\n", 2},
+    // A decimal separator must not be part of expressions: '1+2' would read as 1.2.
+    {"BadDecimal", {"--decimal", "ab"}, "", "", badDecimal("ab"), 2},
+    {"BlankDecimal", {"--decimal= ", "1"}, "", "", badDecimal(" "), 2},
+    {"AccentedLetterIsNoDecimal", {"--decimal", "\u00e4", "1/4"}, "", "", badDecimal("\u00e4"), 2},
+    {"OperatorIsNoDecimal", {"--decimal", "+", "1+2"}, "", "", badDecimal("+"), 2},
+    {"MinusIsNoDecimal", {"--decimal", "-", "1"}, "", "", badDecimal("-"), 2},
+    {"SeparatorIsNoDecimal", {"--decimal", ";", "1"}, "", "", badDecimal(";"), 2},
+    {"BracketIsNoDecimal", {"--decimal", "(", "1"}, "", "", badDecimal("("), 2},
+    {"ColonIsNoDecimal", {"--decimal", ":", "1"}, "", "", badDecimal(":"), 2},
+    {"ReferenceIsNoDecimal", {"--decimal", "#", "1"}, "", "", badDecimal("#"), 2},
+    {"AssignmentIsNoDecimal", {"--decimal", "=", "1"}, "", "", badDecimal("="), 2},
+    {"DigitIsNoDecimal", {"--decimal", "7", "1"}, "", "", badDecimal("7"), 2},
+    {"PointIsDecimal", {"--decimal", ".", "1/4"}, "", "0.25\n", "", 0},
     {"UsageErrorEvaluatesNothing", {"1", "--mode", "odd"}, "", "",
      "tallypad-cli: option '--mode': 'odd' must be normal, scientific, engineering, fixed, "
      "sexagesimal or base\n", 2},

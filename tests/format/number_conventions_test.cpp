@@ -80,6 +80,30 @@ TEST_F(NumberConventions, IsoPointConvertsPointsOnly) {
     EXPECT_EQ(toDisplayConvention("1,5" + middleDot + "3/2"), "1.5" + timesSign + "3/2");
 }
 
+// '*' as the multiplication sign must not split the power operator into two products.
+TEST_F(NumberConventions, PowerOperatorStaysUnderEveryStandard) {
+    const std::pair<int, std::string> standards[] = {
+        {StandardAscii, "*"}, {StandardPm, timesSign}, {StandardIso, middleDot}};
+    for (const auto& [standard, times] : standards) {
+        SCOPED_TRACE(standard);
+        applyNumberConventions(standard, ',');
+        EXPECT_EQ(toInternalConvention("x**2"), "x**2");
+        EXPECT_EQ(toInternalConvention("2 * * 3"), "2 * * 3");
+        EXPECT_EQ(toInternalConvention("2" + times + "3**2"), "2" + middleDot + "3**2");
+    }
+    applyNumberConventions(StandardAscii, ',');
+    EXPECT_EQ(toInternalConvention("a*b**c*d"), "a" + middleDot + "b**c" + middleDot + "d");
+}
+
+// A separator that expressions use would make '1+2' read as 1.2.
+TEST_F(NumberConventions, SeparatorsThatExpressionsUseAreRefused) {
+    for (char c : std::string("+-*/^;:()#=%&@|~!_ \t0aZ\x84\x9E\xFA\xF6"))
+        EXPECT_FALSE(isUsableDecimalSeparator(c)) << c;
+    for (char c : std::string(".,'`")) EXPECT_TRUE(isUsableDecimalSeparator(c)) << c;
+    applyNumberConventions(StandardPm, '+');
+    EXPECT_EQ(displaySigns.decimal, ",");
+}
+
 TEST_F(NumberConventions, StartSignsLeaveTextUnchanged) {
     const std::string text = "a,b" + middleDot + "c/d.e*f" + divisionSign;
     EXPECT_EQ(toInternalConvention(text), text);

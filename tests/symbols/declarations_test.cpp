@@ -7,8 +7,11 @@
 #include <string>
 
 #include "app/process.h"
+#include "engine/error_codes.h"
+#include "engine/math_expr.h"
 #include "format/number_conventions.h"
 #include "functions/builtins.h"
+#include "storage/options.h"
 
 namespace {
 
@@ -130,23 +133,68 @@ TEST_F(Declarations, DefinitionsAreReadInBaseTenWhateverTheWindowsBase) {
     EXPECT_EQ(symbolTable.find("t")->value, 10);
 }
 
-TEST_F(Declarations, AnEngineErrorStillDefinesTheVariable) {
-    EXPECT_TRUE(declareVariable("q", "1+"));
-    EXPECT_EQ(variableList.indexOf("q"), 0);
-    ASSERT_NE(symbolTable.find("q"), nullptr);
-    EXPECT_EQ(symbolTable.find("q")->kind, SymbolKind::Variable);
+// A failed evaluation never hands the variable a stand-in value: an engine error, a math
+// error and a literal the tokenizer refuses all fail alike.
+TEST_F(Declarations, AnyEvaluationErrorFailsAndKeepsWhatWasThere) {
+    for (const char* definition : {"1+", "asin(2)", "0,33333333333333331", "2)", "nope"}) {
+        SCOPED_TRACE(definition);
+        resetProcessObjects();
+        defineBuiltins(symbolTable, 0);
+        EXPECT_FALSE(declareVariable("q", definition));
+        EXPECT_EQ(variableList.indexOf("q"), -1);
+        EXPECT_EQ(symbolTable.find("q"), nullptr);
+
+        ASSERT_TRUE(declareVariable("p", "7"));
+        EXPECT_FALSE(declareVariable("p", definition));
+        EXPECT_EQ(variableList.indexOf("p"), 0);
+        EXPECT_EQ(symbolTable.find("p")->value, 7);
+        EXPECT_FALSE(variableList.full);
+    }
 }
 
-TEST_F(Declarations, AMathErrorFailsAndKeepsWhatWasThere) {
-    EXPECT_FALSE(declareVariable("q", "asin(2)"));
-    EXPECT_EQ(variableList.indexOf("q"), -1);
-    EXPECT_EQ(symbolTable.find("q"), nullptr);
+// Under the ASCII standard '*' multiplies, and '**' must still be the power.
+TEST_F(Declarations, PowersSurviveTheAsciiStandard) {
+    applyNumberConventions(StandardAscii, ',');
+    ASSERT_TRUE(declareVariable("v", "2**3"));
+    EXPECT_EQ(symbolTable.find("v")->value, 8);
+    ASSERT_TRUE(declareFunction("f(x)", "x**2*3"));
+    EXPECT_EQ(symbolTable.find("f")->definition,
+              "#**2\xFA"
+              "3");
+}
 
-    ASSERT_TRUE(declareVariable("p", "7"));
-    EXPECT_FALSE(declareVariable("p", "asin(2)"));
-    EXPECT_EQ(variableList.indexOf("p"), 0);
-    EXPECT_EQ(symbolTable.find("p")->value, 7);
-    EXPECT_FALSE(variableList.full);
+// Each text is one line of a symbol file and one zero-terminated text of a stored record.
+TEST_F(Declarations, LineBreaksAndNulsAreRefused) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"1\n+2"s, "1\r"s, "1\0"s}) {
+        EXPECT_FALSE(declareVariable("v", text));
+        EXPECT_FALSE(declareVariable("v" + text, "1"));
+        EXPECT_FALSE(declareFunction("f(x)", "x" + text));
+        EXPECT_FALSE(declareFunction("f(x" + text + ")", "x"));
+    }
+    EXPECT_EQ(variableList.indexOf("v"), -1);
+    EXPECT_EQ(functionList.indexOf("f"), -1);
+}
+
+// The body's tokens after its one expression fail the call as the same text typed as input
+// does, at the caller's position.
+TEST_F(Declarations, ABodyWithTrailingTokensFailsItsCall) {
+    ASSERT_TRUE(declareFunction("dg(x)", "2x"));
+    ASSERT_TRUE(declareFunction("tail(x)", "x)"));
+    ASSERT_TRUE(declareFunction("twice(x)", "x;x"));
+    const struct {
+        const char* input;
+        int error;
+    } cases[] = {{"dg(4)", OperatorExpected},
+                 {"2x", OperatorExpected},
+                 {"tail(4)", BadExpression},
+                 {"twice(4)", BadExpression}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        MathExpr expr(c.input, &symbolTable, 40);
+        expr.evaluate();
+        EXPECT_EQ(expr.errorCode(), c.error);
+    }
 }
 
 TEST_F(Declarations, SixtyFourSlotsEach) {
