@@ -124,6 +124,28 @@ TEST_F(CliProfile, ExportWritesInTheCurrentModeAndStandard) {
     EXPECT_EQ(run({"--import", out, "--decimal", ",", "r", "f(3)"}).out, "0,25\n1,5\n");
 }
 
+// Standard output captured in a file: the export follows the results there instead of
+// renaming a new file over the one behind the stream.
+TEST_F(CliProfile, ExportToTheStandardOutputFollowsTheResults) {
+    writeFile(home_ + "/in.txt", "r = 1/4\n");
+    for (const char* stream : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        CliRun result = run({"--import", home_ + "/in.txt", "--export", stream, "5", "6"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "5\n6\nr= 0.25\n") << stream;
+    }
+}
+
+// No number text holds these values: the file says so in a comment, and the run fails.
+TEST_F(CliProfile, ValuesThatCannotBeExportedAreReported) {
+    std::string out = home_ + "/nan.txt";
+    writeFile(home_ + "/in.txt", "big = 1E308\nn = big*10-big*10\nk = 2\n");
+    CliRun result = run({"--import", home_ + "/in.txt", "--export", out});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(readFile(out), "big= 1E+308\n# n= nan (no number text holds this value)\nk= 2\n");
+    EXPECT_NE(result.err.find("Not exported"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(": n."), std::string::npos) << result.err;
+}
+
 TEST_F(CliProfile, ExportFailureIsReported) {
     std::string out = home_ + "/no/such/dir/out.txt";
     CliRun result = run({"--export", out, "1"});

@@ -1,5 +1,6 @@
 #include "storage/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -73,6 +74,27 @@ TEST(AtomicFile, FailsWhereNoFileCanBeWritten) {
     EXPECT_FALSE(writeFileAtomically(dir.file("pipe"), "x"));
     EXPECT_FALSE(writeFileAtomically(dir.file("pipelink"), "x"));
     EXPECT_TRUE(fs::is_fifo(dir.file("pipe")));
+    EXPECT_EQ(countTemporaries(dir.path()), 0);
+}
+
+// A path that stands for an open descriptor is a stream being written: the text goes after
+// what it holds, and the file behind it is never replaced.
+TEST(AtomicFile, AnOpenStreamIsWrittenIntoNeverReplaced) {
+    TempDir dir;
+    const std::string log = dir.file("log.txt");
+    writeFile(log, "");
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "before\n", 7), 7);
+    fs::create_symlink("/proc/self/fd/" + std::to_string(fd), dir.file("link"));
+    const std::string paths[] = {"/dev/fd/" + std::to_string(fd),
+                                 "/proc/self/fd/" + std::to_string(fd), dir.file("link")};
+    for (const std::string& path : paths) {
+        EXPECT_FALSE(writeFileAtomically(path, "lost\n")) << path;
+        EXPECT_TRUE(writeFileOrStream(path, "x\n")) << path;
+    }
+    ::close(fd);
+    EXPECT_EQ(readFile(log), "before\nx\nx\nx\n");
     EXPECT_EQ(countTemporaries(dir.path()), 0);
 }
 
