@@ -30,3 +30,13 @@ int showMessage(unsigned style, int id, std::initializer_list<MessageArg> args) 
 int showMessage(int id, std::initializer_list<MessageArg> args) {
     return show(composeMessage(id, args));
 }
+
+void showSettingsNotSaved(const std::string& directory) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"),
+                    QStringLiteral("Settings cannot be saved: the folder %1 cannot be written. "
+                                   "TallyPad starts, but options, symbols, layout and history "
+                                   "changed in this run will be lost when it ends.")
+                        .arg(QString::fromLocal8Bit(directory)),
+                    QMessageBox::Ok);
+    box.exec();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "app/messages.h"
 
@@ -11,3 +12,7 @@ class QWidget;
 int showMessage(unsigned style, int id, std::initializer_list<MessageArg> args = {});
 // With the style the table gives the message.
 int showMessage(int id, std::initializer_list<MessageArg> args = {});
+
+// Told once at start-up when the profile cannot be written: the run goes on, but nothing it
+// changes will be kept. The directory is in the host's encoding.
+void showSettingsNotSaved(const std::string& directory);

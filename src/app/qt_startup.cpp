@@ -3,9 +3,11 @@
 #include "app/command_line.h"
 #include "app/home_directory.h"
 #include "app/process.h"
+#include "app/qt_messages.h"
 #include "app/qt_platform.h"
 #include "app/qt_termination.h"
 #include "app/startup_sequence.h"
+#include "storage/path_parts.h"
 #include "storage/profile_records.h"
 #include "ui/calc_window.h"
 
@@ -20,6 +22,7 @@ int startShell(int argc, char* argv[]) {
         alarmBeep(3);
         return 3;
     }
+    if (!profile.canStore()) showSettingsNotSaved(directoryOf(profile.path()));
     loadAnswer();
     defineStartupSymbols();
     return 0;
@@ -36,7 +39,7 @@ int runCalculator(int argc, char* argv[]) {
     {
         TerminationWatch termination;
         CalcWindow window;
-        if (window.initialize()) window.exec();
+        if (window.initialize() && !terminationRequested()) window.exec();
     }
     finishShell();
     return 0;

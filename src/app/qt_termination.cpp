@@ -11,6 +11,7 @@ namespace {
 
 constexpr int WatchedSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int signalPipe[2] = {-1, -1};
+bool terminating = false;
 
 // Only async-signal-safe work here: the notifier does the rest on the window thread.
 void onTermination(int) {
@@ -28,6 +29,7 @@ TerminationWatch::TerminationWatch() {
         char buffer[16];
         while (read(signalPipe[1], buffer, sizeof buffer) > 0) {
         }
+        terminating = true;
         QApplication::closeAllWindows();
     });
     struct sigaction action {};
@@ -44,4 +46,8 @@ TerminationWatch::~TerminationWatch() {
         if (fd >= 0) close(fd);
         fd = -1;
     }
+}
+
+bool terminationRequested() {
+    return terminating;
 }

@@ -16,3 +16,7 @@ class TerminationWatch {
   private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
+
+// True once a watched signal has arrived: a start-up still under way must then end as if the
+// user had declined to go on.
+bool terminationRequested();

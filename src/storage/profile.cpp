@@ -101,6 +101,23 @@ bool Profile::isOpen() const {
     return open_;
 }
 
+bool Profile::canStore() {
+    if (!open_ || readOnly_) return false;
+    WriteLock lock(path_);
+    if (!lock.held()) return false;
+    std::string contents;
+    switch (readRegularFile(path_, contents)) {
+        case FileState::Read:
+            return ::access(path_.c_str(), W_OK) == 0 &&
+                   ::access(directoryOf(path_).c_str(), W_OK | X_OK) == 0;
+        case FileState::Missing:
+            return writeFileAtomically(path_, formatProfileText(records_));
+        case FileState::Unreadable:
+            break;
+    }
+    return false;
+}
+
 const std::string* Profile::find(std::string_view application, std::string_view key) const {
     if (!open_) return nullptr;
     auto it = records_.find(ProfileKey{application, key});

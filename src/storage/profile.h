@@ -26,6 +26,9 @@ class Profile {
     bool openForReading(const std::string& path);
     void close();
     bool isOpen() const;
+    // Whether writes can succeed: an existing file must be replaceable, and a missing one is
+    // created now, so that a read-only directory or a full disk shows at start-up.
+    bool canStore();
     const std::string& path() const { return path_; }
 
     // True when the record exists: copies at most size bytes and sets size to the bytes

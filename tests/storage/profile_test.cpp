@@ -253,12 +253,26 @@ TEST(Profile, AReadOnlyHomeIsReadAndLeftAlone) {
         if (write(p, "NEW", "\x02") || p.querySize(ProfileApplication, "NEW")) return 2;
         Profile fresh;
         if (!fresh.open(dir.file("fresh.ini")) || write(fresh, "NEW", "\x02")) return 3;
+        // The window asks before the run, so that the user hears of it at once.
+        if (p.canStore() || fresh.canStore()) return 4;
         return 0;
     });
     ::chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(path), before);
     EXPECT_FALSE(fs::exists(dir.file("fresh.ini")));
+}
+
+TEST(Profile, AProfileThatCanStoreIsCreatedAtOnce) {
+    TempDir dir;
+    Profile p;
+    ASSERT_TRUE(p.open(dir.file("p.ini")));
+    EXPECT_TRUE(p.canStore());
+    EXPECT_TRUE(fs::is_regular_file(dir.file("p.ini")));
+    EXPECT_TRUE(p.canStore());
+    Profile reader;
+    ASSERT_TRUE(reader.openForReading(dir.file("p.ini")));
+    EXPECT_FALSE(reader.canStore());
 }
 
 // Root ignores permissions, so an unwritable place is made by a directory where the lock

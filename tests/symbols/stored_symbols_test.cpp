@@ -109,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"definitionWithoutZero", UserSymbolKind::Function, "x(a)\0#\0y(a)\0#"s, 1},
         CutCase{"declarationWithoutZero", UserSymbolKind::Function, "x(a)\0#\0y(a)"s, 1},
         CutCase{"emptyNamesSkipped", UserSymbolKind::Function, "\0\0(y)\0#\0x(a)\0#\0"s, 1},
-        CutCase{"empty", UserSymbolKind::Function, "", 0}),
+        CutCase{"empty", UserSymbolKind::Function, "", 0},
+        // A hand-edited line break could never be exported; the entry is skipped.
+        CutCase{"lineBreakInDefinition", UserSymbolKind::Function, "y(a)\0#\n+1\0x(a)\0#\0"s, 1},
+        CutCase{"lineBreakInDeclaration", UserSymbolKind::Function, "y(a\r)\0#\0x(a)\0#\0"s, 1},
+        CutCase{"lineBreakInName", UserSymbolKind::Variable,
+                "y\n\0\0\0\0\0\0\0\0\0"s + XIsTwoAndAHalf, 1}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(StoredSymbols, OnlyTheFirstSixtyFourEntriesAreLoaded) {
