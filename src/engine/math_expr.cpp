@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/nesting_scope.h"
+#include "engine/stack_floor.h"
 #include "functions/builtins.h"
 #include "symbols/symbol_table.h"
 
@@ -74,6 +75,7 @@ double MathExpr::evaluate() {
     token_ = End;  // neither a number nor ')': a leading '(' is no multiplication
     budget_->depth = 0;
     budget_->calls = 0;
+    budget_->stackFloor = stackFloor();
     double value;
     do {
         value = expression();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ class MathExpr {
     static constexpr int NameCapacity = 64;
     // Nesting one evaluation may hold open, bodies of user functions included: each unary
     // level (a sign, a parenthesis, an argument) counts 1 and each user-function call 4 more.
-    // Deeper input ends in NestingTooDeep instead of exhausting the stack.
+    // Deeper input ends in NestingTooDeep instead of exhausting the stack; so does nesting
+    // that would come near the end of the thread's stack first, whatever its size.
     static constexpr int MaxNestingDepth = 1000;
     // User-function calls one evaluation may make, so that calls fanning out end soon.
     static constexpr long MaxUserCalls = 100000;
@@ -64,6 +66,7 @@ class MathExpr {
     struct Budget {
         int depth = 0;
         long calls = 0;
+        std::uintptr_t stackFloor = 0;  // no frame may lie below it
     };
     class NestingScope;
     class ArgumentList;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math_expr.h"
+#include "engine/stack_floor.h"
 
 // Holds one nesting level open for as long as a grammar level or a call runs, also when a
 // math error unwinds it. The depth is shared by a top-level evaluator and every body it runs,
@@ -14,7 +15,9 @@ class MathExpr::NestingScope {
     NestingScope& operator=(const NestingScope&) = delete;
     ~NestingScope() { budget_.depth -= weight_; }
 
-    bool tooDeep() const { return budget_.depth > MaxNestingDepth; }
+    [[gnu::always_inline]] bool tooDeep() const {
+        return budget_.depth > MaxNestingDepth || stackPosition() < budget_.stackFloor;
+    }
 
   private:
     Budget& budget_;

@@ -1,3 +1,7 @@
+#include <pthread.h>
+
+#include <functional>
+
 #include "engine_fixture.h"
 
 namespace {
@@ -13,7 +17,7 @@ struct RunawayCase {
     std::string input;
 };
 
-class Runaway : public EngineTest, public ::testing::WithParamInterface<RunawayCase> {
+class RunawaySymbols : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -31,6 +35,8 @@ class Runaway : public EngineTest, public ::testing::WithParamInterface<RunawayC
         table.defineUserFunction("d24", "#");
     }
 };
+
+class Runaway : public RunawaySymbols, public ::testing::WithParamInterface<RunawayCase> {};
 
 TEST_P(Runaway, EndsInNestingTooDeep) {
     const Outcome out = run(GetParam().input);
@@ -55,6 +61,50 @@ INSTANTIATE_TEST_SUITE_P(
                       RunawayCase{"MutualRecursion", "ping(1)"},
                       RunawayCase{"TooManyCalls", "d0(1)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Runs body on a thread of its own with a stack of the given size.
+void onStack(std::size_t stackSize, const std::function<void()>& body) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, stackSize), 0);
+    pthread_t thread;
+    auto start = [](void* work) -> void* {
+        (*static_cast<const std::function<void()>*>(work))();
+        return nullptr;
+    };
+    ASSERT_EQ(
+        pthread_create(&thread, &attributes, start, const_cast<std::function<void()>*>(&body)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+class SmallStack : public RunawaySymbols, public ::testing::WithParamInterface<std::size_t> {};
+
+// The fixed count alone overruns a small stack long before it is reached; the stack that is
+// left ends the nesting first, on any thread.
+TEST_P(SmallStack, EveryRunawayInputEndsInNestingTooDeep) {
+    const std::string inputs[] = {repeated("(", 100000, "1"),
+                                  repeated("-", 100000, "1"),
+                                  repeated("half(", 100000, "1"),
+                                  repeated("id(", 100000, "1"),
+                                  repeated("a=", 100000, "1"),
+                                  "self(1)",
+                                  "selfBare 1",
+                                  "ping(1)"};
+    onStack(GetParam(), [&] {
+        for (const std::string& input : inputs) {
+            SCOPED_TRACE(input.substr(0, 12));
+            EXPECT_EQ(run(input).code, NestingTooDeep);
+        }
+        EXPECT_EQ(run(repeated("(", 50, "1") + std::string(50, ')')).value, 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacks, SmallStack,
+                         ::testing::Values(256 * 1024, 1024 * 1024, 8 * 1024 * 1024),
+                         [](const auto& info) {
+                             return std::to_string(info.param / 1024) + "KiB";
+                         });
 
 TEST_F(EngineTest, ReasonableNestingEvaluates) {
     EXPECT_EQ(run(repeated("(", 500, "1") + std::string(500, ')')).value, 1);
