@@ -101,7 +101,7 @@ bool MathExpr::readArguments(int count, ArgumentList& values) {
 // caller's; so does a token left after the expression, with the error that the same text in
 // user form gives as input ('2#' is '2x': an operand where an operator belongs).
 double MathExpr::runBody(MathExpr& body, const double* arguments, int count) {
-    if (++budget_->calls > MaxUserCalls) {
+    if (++budget_->calls > budget_->callLimit) {
         raiseError(NestingTooDeep);
         return 1;
     }

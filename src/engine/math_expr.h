@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,6 +55,12 @@ class MathExpr {
         if (base == 2 || base == 8 || base == 10 || base == 16) base_ = base;
     }
 
+    // Fewer user-function calls than MaxUserCalls for the evaluations that follow, so that a
+    // caller can share one allowance among many evaluations; calls() tells what the last
+    // evaluation used.
+    void limitCalls(long calls) { ownBudget_.callLimit = std::min(calls, MaxUserCalls); }
+    long calls() const { return budget_->calls; }
+
     int errorCode() const { return errorCode_; }
     // Offset into text(): where the scan stopped for tokenizer errors, else the token start.
     int errorPosition() const;
@@ -66,6 +73,7 @@ class MathExpr {
     struct Budget {
         int depth = 0;
         long calls = 0;
+        long callLimit = MaxUserCalls;
         std::uintptr_t stackFloor = 0;  // no frame may lie below it
     };
     class NestingScope;

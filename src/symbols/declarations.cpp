@@ -1,5 +1,6 @@
 #include "symbols/declarations.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,17 @@
 // Names in a definition must be shorter than this.
 static constexpr int DefinitionNameBuffer = 32;
 
+// The allowance of the innermost SharedCallAllowance, if one lives.
+static long* callAllowance = nullptr;
+
+SharedCallAllowance::SharedCallAllowance(long calls) : outer_(callAllowance), remaining_(calls) {
+    callAllowance = &remaining_;
+}
+
+SharedCallAllowance::~SharedCallAllowance() {
+    callAllowance = outer_;
+}
+
 // The value of the last statement, or nothing when the evaluation failed: a variable never
 // takes the stand-in value of an error. A floating-point exception is left to the caller: at
 // start-up the window asks whether to go on with what was loaded before it.
@@ -20,7 +32,9 @@ static std::optional<double> evaluateDefinition(const std::string& text) {
     try {
         // Its own evaluator, always in base 10, whatever base the window reads input in.
         MathExpr expr(text, &symbolTable, DefinitionNameBuffer);
+        if (callAllowance) expr.limitCalls(*callAllowance);
         const double value = expr.evaluate();
+        if (callAllowance) *callAllowance -= std::min(expr.calls(), *callAllowance);
         if (expr.errorCode() != 0) return std::nullopt;
         return value;
     } catch (const MathErr&) {

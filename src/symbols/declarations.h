@@ -17,6 +17,23 @@
 bool declareVariable(std::string_view declaration, std::string_view definition);
 // The declaration is the name and its parameter list, such as "f(x;y)".
 bool declareFunction(std::string_view declaration, std::string_view definition);
+// While one lives, the definitions declareVariable evaluates share its allowance of
+// user-function calls: a whole import, however many lines, ends soon. A definition that finds
+// the allowance spent fails like any other.
+class SharedCallAllowance {
+  public:
+    // About a second of calls on a current machine.
+    static constexpr long DefaultCalls = 5'000'000;
+    explicit SharedCallAllowance(long calls = DefaultCalls);
+    ~SharedCallAllowance();
+    SharedCallAllowance(const SharedCallAllowance&) = delete;
+    SharedCallAllowance& operator=(const SharedCallAllowance&) = delete;
+
+  private:
+    long* outer_;
+    long remaining_;
+};
+
 // Removes the declaration's name from the kind's list and from the table, whatever it means
 // there.
 void deleteUserSymbol(UserSymbolKind kind, std::string_view declaration);

@@ -37,8 +37,9 @@ static bool canWrite(const std::string& fileName) {
 SymbolFile::SymbolFile(const std::string& fileName, Direction direction)
     : fileName_(fileName), direction_(direction) {
     if (direction == Direction::Read) {
+        // Only a regular file: opening a pipe would wait for a writer that may never come.
         std::error_code ec;
-        if (!std::filesystem::is_directory(fileName, ec))
+        if (std::filesystem::is_regular_file(fileName, ec))
             in_.open(fileName, std::ios::in | std::ios::binary);
         open_ = in_.is_open();
     } else {

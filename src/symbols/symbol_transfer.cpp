@@ -28,6 +28,7 @@ static TransferOutcome importFailure() {
 TransferOutcome declareSymbolFile(const std::string& fileName) {
     SymbolFile file(fileName, SymbolFile::Direction::Read);
     if (!file.isOpen()) return TransferOutcome(ImportOpenFailed, externalToCp850(fileName));
+    SharedCallAllowance allowance;
     bool declared = false;
     while (auto symbol = file.readSymbol()) {
         declared = symbol->kind == UserSymbolKind::Function

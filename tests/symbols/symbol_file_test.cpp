@@ -181,12 +181,43 @@ TEST_F(SymbolFiles, AFloatingPointExceptionReachesTheCaller) {
 
 // A line without end must end the import, not be read forever; a child process runs it
 // so that a fault shows as a failure instead of a hang.
-TEST_F(SymbolFiles, AnEndlessLineEndsTheImport) {
+// Each line alone stays within an evaluation's call bound; together they would keep the
+// window from showing for seconds. The import shares one allowance and ends with it.
+TEST_F(SymbolFiles, AnImportSharesOneAllowanceOfCalls) {
+    std::string text;
+    for (int i = 0; i < 15; ++i)
+        text += "d" + std::to_string(i) + "(x)= d" + std::to_string(i + 1) + "(x)+d" +
+                std::to_string(i + 1) + "(x)\n";
+    text += "d15(x)= x\n";
+    for (int i = 0; i < 1000; ++i) text += "v = d0(1)\n";
+    text += "after = 1\n";
+    TransferOutcome outcome = importSymbols(write("heavy.txt", text));
+    EXPECT_EQ(outcome.message, ImportAborted);
+    ASSERT_NE(symbolTable.find("v"), nullptr);
+    EXPECT_EQ(symbolTable.find("v")->value, 32768);
+    EXPECT_EQ(symbolTable.find("after"), nullptr);
+    // The allowance is the import's: the next evaluation has its own full bound.
+    EXPECT_TRUE(declareVariable("w", "d0(1)"));
+}
+
+// A pipe or a device is no symbol file: opening a pipe for reading would wait for ever.
+TEST_F(SymbolFiles, OnlyARegularFileIsImported) {
+    const std::string pipe = dir_.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& name : {pipe, std::string("/dev/null"), dir_.path().string()}) {
+        TransferOutcome outcome = importSymbols(name);
+        EXPECT_EQ(outcome.message, ImportOpenFailed) << name;
+        EXPECT_EQ(outcome.argument, name);
+    }
+}
+
+// A device of endless bytes is refused before anything is read.
+TEST_F(SymbolFiles, AnEndlessDeviceIsNoSymbolFile) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::alarm(20);
-        ::_exit(importSymbols("/dev/zero").message == ImportAborted ? 0 : 1);
+        ::_exit(importSymbols("/dev/zero").message == ImportOpenFailed ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
