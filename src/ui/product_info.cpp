@@ -204,7 +204,7 @@ void ProductInfoDialog::showProgress(const QString& text) {
     // Waiting in an event loop lets the window system map and paint the box meanwhile; the
     // user's input waits until start-up is done.
     QEventLoop pause;
-    QTimer::singleShot(ProgressPauseMs, &pause, &QEventLoop::quit);
+    QTimer::singleShot(ProgressPauseMs, Qt::PreciseTimer, &pause, &QEventLoop::quit);
     pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
