@@ -10,26 +10,34 @@
 #include "storage/path_parts.h"
 #include "storage/profile_records.h"
 #include "ui/calc_window.h"
+#include "ui/product_info.h"
 
-// The window system is open when this runs (main.cpp); there is no splash and no help
-// manager yet, as with "/nosplash" and a help instance that could not be created.
+// The window system is open when this runs (main.cpp); there is no help manager yet, as
+// with a help instance that could not be created. The splash comes up first of all, so the
+// user sees at once that the program is starting; the window closes it when it is ready.
 int startShell(int argc, char* argv[]) {
     const std::string program = programPath(argc > 0 ? argv[0] : "tallypad");
     enterProgramDirectory(program);
     readCommandLine(argc, argv);
+    openSplash();
     resolveHomeDirectory(program);
     if (!profile.open(profilePath())) {
+        closeSplash();
         alarmBeep(3);
         return 3;
     }
     if (!profile.canStore()) showSettingsNotSaved(directoryOf(profile.path()));
+    showSplashText("Initializing...");
     loadAnswer();
     defineStartupSymbols();
+    showSplashText("Creating main window...");
     return 0;
 }
 
-// Also after a start-up the window abandoned: the answer goes back as it was read.
+// Also after a start-up the window abandoned (and left the splash up): the answer goes back
+// as it was read.
 void finishShell() {
+    closeSplash();
     saveAnswer();
     profile.close();
 }

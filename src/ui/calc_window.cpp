@@ -27,6 +27,7 @@
 #include "ui/keyboard_filter.h"
 #include "ui/line_editing.h"
 #include "ui/popup_menu.h"
+#include "ui/product_info.h"
 #include "ui/program_icon.h"
 
 namespace {
@@ -170,6 +171,7 @@ bool CalcWindow::initialize() {
     keyboardFilter_ = new KeyboardFilter(*this);
     qApp->installEventFilter(keyboardFilter_);
     if (showIcon) setWindowIcon(programIcon());
+    showSplashText("Loading user symbols...");
     if (!loadSymbols()) return false;
     loadInputHistory();
     moveInputCursorPastNewest();
@@ -177,6 +179,7 @@ bool CalcWindow::initialize() {
     historyTimer_->setObjectName(QStringLiteral("historyTimer"));
     connect(historyTimer_, &QTimer::timeout, this, &CalcWindow::saveHistoryIfChanged);
     historyTimer_->start(7000);
+    closeSplash();
     startingUp = false;
     addSwitchEntry();
     initialized_ = true;

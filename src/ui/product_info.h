@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+class QFont;
+class QPushButton;
+
+inline constexpr int ProductInfoId = 1200;
+inline constexpr int ProgressLineId = 1203;
+inline constexpr int VersionLineId = 1204;
+
+// One box in two roles, chosen by startingUp when it is made: the splash that reports the
+// progress of start-up, and the product information the window opens from its menu.
+class ProductInfoDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // A display of 8 colour bits (256 colours) or fewer gets no picture.
+    explicit ProductInfoDialog(QWidget* owner = nullptr, int colourBits = displayColourBits());
+
+    static int displayColourBits();
+
+    bool isSplash() const { return splash_; }
+    bool hasPicture() const { return picture_; }
+    // "Starting..." in the splash, the version's stage word otherwise.
+    QString diagonalWord() const;
+
+    // Shows the text on the progress line and holds it there 90 ms so that it can be read.
+    void showProgress(const QString& text);
+
+  signals:
+    void progressShown(const QString& text);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void buildTemplate();
+    void drawBorder(QPainter& painter) const;
+    void drawInterior(QPainter& painter);
+    void drawDiagonalWord(QPainter& painter) const;
+    void drawEtchedFrame(QPainter& painter) const;
+    void drawTexts(QPainter& painter) const;
+
+    bool splash_;
+    bool picture_;
+    QPixmap pictureCache_;
+    std::optional<QPoint> dragOffset_;  // while the box follows the pointer by itself
+    QPushButton* okButton_ = nullptr;
+};
+
+// A presentation font by its name, a point size, a period and a face ("10.Helv"); none
+// for a name without a period or a face the program does not know.
+std::optional<QFont> presentationFont(std::string_view name, const QFont& base);
+
+// The splash of start-up; there is at most one, and only while start-up runs.
+
+// Makes and shows the splash unless "/nosplash" was given.
+void openSplash();
+// A progress text for the splash; nothing when there is none.
+void showSplashText(const char* text);
+// Start-up is complete: the splash closes and goes.
+void closeSplash();
+ProductInfoDialog* splashWindow();
