@@ -43,6 +43,7 @@ std::optional<QString> runSymbolFileDialog(QWidget& owner, SymbolFileDialog kind
     dialog.setFileMode(import ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.selectFile(proposed);
     dialog.adjustSize();
+    dialog.winId();  // the frame is known once the platform window exists
     placeNearOwner(dialog, owner, CenterHorizontally | CenterVertically);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
