@@ -23,6 +23,7 @@
 #include "symbols/symbol_transfer.h"
 #include "ui/cp850_text.h"
 #include "ui/dialog_units.h"
+#include "ui/help.h"
 #include "ui/icons.h"
 #include "ui/keyboard_filter.h"
 #include "ui/line_editing.h"
@@ -170,6 +171,7 @@ bool CalcWindow::initialize() {
     markBaseButton(baseButton_, 0);
     keyboardFilter_ = new KeyboardFilter(*this);
     qApp->installEventFilter(keyboardFilter_);
+    installHelpKey();
     if (showIcon) setWindowIcon(programIcon());
     showSplashText("Loading user symbols...");
     if (!loadSymbols()) return false;
