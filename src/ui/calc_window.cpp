@@ -26,6 +26,7 @@
 #include "ui/icons.h"
 #include "ui/keyboard_filter.h"
 #include "ui/line_editing.h"
+#include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
 #include "ui/program_icon.h"
 
@@ -131,28 +132,11 @@ void CalcWindow::buildSystemMenu() {
     connect(menu->addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, this,
             &QWidget::showMinimized);
     connect(menu->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QWidget::close);
-    const struct {
-        int id;
-        const char* text;
-    } items[] = {{0, nullptr},
-                 {SaveSettingsId, "~Save settings"},
-                 {0, nullptr},
-                 {2010, "~Import symbols..."},
-                 {2011, "~Export symbols..."},
-                 {0, nullptr},
-                 {1400, "~Options..."},
-                 {0, nullptr},
-                 {2002, "Intro~duction"},
-                 {2003, "~Help contents"},
-                 {1200, "~Product information"}};
-    for (const auto& item : items) {
-        if (!item.text) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* action = menu->addAction(menuText(item.text));
-        action->setData(item.id);
-        connect(action, &QAction::triggered, this, [this, id = item.id] { command(id); });
+    for (const MenuRow& row : menuRows()) {
+        if (row.menu != MenuName::System) continue;
+        QAction* action = addMenuRow(*menu, row);
+        if (row.kind == MenuKind::Item)
+            connect(action, &QAction::triggered, this, [this, id = row.id] { command(id); });
     }
 }
 

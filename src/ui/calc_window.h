@@ -11,14 +11,12 @@
 #include "ui/calc_template.h"
 
 class KeyboardFilter;
+struct MenuChoice;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTimer;
-
-// "~Save settings", the system-menu command that writes the mode and the layout.
-inline constexpr int SaveSettingsId = 2001;
 
 // The calculator window: the keypad dialog with its input and result lines. Buttons,
 // mapped keys and menu choices all arrive as command ids at command().
@@ -95,7 +93,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void showErrorText(const QString& text);
     void enterErrorState();
     void leaveErrorState();
-    void enableSaveSettings(bool on);
+    void enableErrorStateItems(bool on);
     void showResultLine();
     void setInverse(bool on);
     void setHyperbolic(bool on);
@@ -125,9 +123,9 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     // calc_options.cpp: what the window redoes after the Options dialog's OK.
     void optionsChanged();
 
-    // calc_menus.cpp: popup menu commands.
-    Outcome menuCommand(int id);
-    Outcome symbolCommand(int id);
+    // calc_menus.cpp: the commands of the menu table, popup and system menu alike.
+    Outcome menuCommand(const MenuChoice& choice);
+    void insertSymbolName(bool function);
 
     QWidget* surface_ = nullptr;  // holds every control; the pane lies left of x = paneWidth
     QMenuBar* menuBar_ = nullptr;
