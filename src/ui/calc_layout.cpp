@@ -1,7 +1,9 @@
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/qt_messages.h"
 #include "ui/calc_window.h"
@@ -64,6 +66,41 @@ void CalcWindow::toggleKeypad() {
     frame.setBottom(frame.bottom() - keypadHeight_);
     resizeFrame(frame);
     keypadHeight_ = -keypadHeight_;
+}
+
+// Neither a pointer off every screen nor a record from another screen arrangement may leave
+// the window out of reach.
+void CalcWindow::keepOnScreen() {
+    QList<QRect> areas;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect available = screen->availableGeometry();
+        areas << (available.isEmpty() ? screen->geometry() : available);
+    }
+    move(keptOnScreen(frameGeometry(), areas).topLeft());
+}
+
+// The first known area is the primary screen's; it takes a frame that overlaps no screen.
+QRect keptOnScreen(const QRect& frame, const QList<QRect>& areas) {
+    const QRect* target = nullptr;
+    qint64 targetOverlap = 0;
+    for (const QRect& area : areas) {
+        if (area.isEmpty()) continue;
+        const QRect overlap = area.intersected(frame);
+        const qint64 overlapSize = qint64(overlap.width()) * overlap.height();
+        if (!target || overlapSize > targetOverlap) {
+            target = &area;
+            targetOverlap = overlapSize;
+        }
+    }
+    if (!target) return frame;
+    // A frame larger than the screen shows its top left corner, where the title bar is.
+    auto keepInside = [](int position, int size, int start, int length) {
+        return std::clamp(position, start, std::max(start, start + length - size));
+    };
+    QRect kept = frame;
+    kept.moveTo(keepInside(frame.x(), frame.width(), target->x(), target->width()),
+                keepInside(frame.y(), frame.height(), target->y(), target->height()));
+    return kept;
 }
 
 // x and y are the lower left corner: the frame's left edge, and its top edge plus the

@@ -7,10 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 #include "app/process.h"
 #include "app/qt_messages.h"
@@ -148,6 +146,7 @@ bool CalcWindow::initialize() {
     baseButton_ = loadMode();
     placeAtPointer();
     loadLayout(*this);
+    keepOnScreen();
     applyConventionsAndSyntax();
     showConventionCaptions();
     markBaseButton(baseButton_, 0);
@@ -187,17 +186,11 @@ void CalcWindow::saveHistoryIfChanged() {
     if (inputHistoryModified) saveInputHistory();
 }
 
-// The frame opens centred on the mouse pointer, inside the screen.
+// The frame opens centred on the mouse pointer; keepOnScreen brings it inside the screen once
+// the layout has its size.
 void CalcWindow::placeAtPointer() {
-    QRect frame(QPoint(), size());
+    QRect frame(QPoint(), frameGeometry().size());
     frame.moveCenter(QCursor::pos());
-    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
-        const QRect available = screen->availableGeometry();
-        frame.moveLeft(std::clamp(frame.left(), available.left(),
-                                  std::max(available.left(), available.right() - frame.width())));
-        frame.moveTop(std::clamp(frame.top(), available.top(),
-                                 std::max(available.top(), available.bottom() - frame.height())));
-    }
     move(frame.topLeft());
 }
 

@@ -102,6 +102,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void placeControls();
     void resizeFrame(const QRect& frame);
     void addSwitchEntry();
+    void keepOnScreen();
 
     // calc_keys.cpp: the keypad buttons.
     Outcome keyCommand(const KeyDef& key);
@@ -156,3 +157,8 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     std::optional<ButtonColours> selectedBaseLook_;
     std::optional<ButtonColours> normalBaseLook_;
 };
+
+// The frame moved as little as needed to lie wholly inside one of the screens' available areas:
+// the one it overlaps most, else the first (the primary screen). Empty areas are unknown and
+// skipped; without any known area the frame stays where it is.
+QRect keptOnScreen(const QRect& frame, const QList<QRect>& areas);
