@@ -3,6 +3,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/qt_messages.h"
@@ -36,6 +38,16 @@ void CalcWindow::placeControls() {
 void CalcWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     placeControls();
+}
+
+// The frame's margins are known only after the window has shown, where the host reports
+// them at all; a window already inside is left exactly where it is.
+void CalcWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shownOnce_ && !event->spontaneous()) {
+        shownOnce_ = true;
+        QTimer::singleShot(0, this, &CalcWindow::keepOnScreen);
+    }
 }
 
 void CalcWindow::resizeFrame(const QRect& frame) {
@@ -76,7 +88,9 @@ void CalcWindow::keepOnScreen() {
         const QRect available = screen->availableGeometry();
         areas << (available.isEmpty() ? screen->geometry() : available);
     }
-    move(keptOnScreen(frameGeometry(), areas).topLeft());
+    const QRect frame = frameGeometry();
+    const QRect kept = keptOnScreen(frame, areas);
+    if (kept != frame) move(kept.topLeft());
 }
 
 // The first known area is the primary screen's; it takes a frame that overlaps no screen.

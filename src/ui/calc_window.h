@@ -72,6 +72,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     enum class Outcome { Settle, NoSettle, Nothing };
@@ -154,6 +155,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     int paneWidth_ = 0;     // pixels; negative while the pane is open
     int keypadHeight_ = 0;  // pixels; negative while the keypad is folded away
     bool initialized_ = false;
+    bool shownOnce_ = false;
     std::optional<ButtonColours> selectedBaseLook_;
     std::optional<ButtonColours> normalBaseLook_;
 };
