@@ -1,6 +1,5 @@
 #include "app/process.h"
 
-#include "engine/syntax_flags.h"
 #include "format/number_conventions.h"
 
 namespace {
@@ -18,10 +17,8 @@ NumList resultHistory;
 NumListIter resultCursor(resultHistory);
 Options options;
 CalcMode calcMode;
-std::uint32_t syntaxFlags = InitialSyntaxFlags;
 double lastAnswer = 0;
 std::uint32_t randState = 1;
-const char* pendingErrorName = nullptr;
 Profile profile;
 bool inputHistoryModified = false;
 bool inputHistoryLoaded = false;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/math_expr.h"
+#include "engine/syntax_flags.h"
 #include "format/calc_mode.h"
+#include "functions/math_error.h"
 #include "storage/options.h"
 #include "storage/profile.h"
 #include "symbols/linked_list.h"
@@ -12,7 +14,9 @@
 #include "symbols/user_symbol_lists.h"
 
 // The process-wide objects, all in one place. They live for the whole run;
-// resetProcessObjects() gives tests a clean start.
+// resetProcessObjects() gives tests a clean start. Two words live beside the rules that own
+// them and are listed here: syntaxFlags (engine/syntax_flags.h) and pendingErrorName
+// (functions/math_error.h).
 
 extern SymbolTable symbolTable;  // 256 chains
 extern MathExpr mainExpr;        // bound to symbolTable, name buffer of 40 bytes
@@ -22,11 +26,9 @@ extern NumList resultHistory;
 extern NumListIter resultCursor;
 extern Options options;
 extern CalcMode calcMode;
-extern std::uint32_t syntaxFlags;
 extern double lastAnswer;
-extern std::uint32_t randState;       // state of "rand", starts at 1
-extern const char* pendingErrorName;  // name a logarithm reports its errors under
-extern Profile profile;               // the user's profile, open from start-up to shut-down
+extern std::uint32_t randState;  // state of "rand", starts at 1
+extern Profile profile;          // the user's profile, open from start-up to shut-down
 
 // The user's own symbols, in the order of the Variables and Functions menus.
 extern VariableList variableList;

@@ -1,6 +1,6 @@
 #include "engine/syntax_flags.h"
 
-#include "app/process.h"
+std::uint32_t syntaxFlags = InitialSyntaxFlags;
 
 void updateSyntaxFlags(int mainBase, bool baseDisplayMode, bool forceIsoCompliance) {
     constexpr std::uint32_t kept =

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Bits of the process-wide tokenizer switches (the word itself is `syntaxFlags`, app/process.h).
+// Bits of the process-wide tokenizer switches.
 enum SyntaxFlag : std::uint32_t {
     TimesSign = 0x001,
     MiddleDot = 0x002,
@@ -17,6 +17,10 @@ enum SyntaxFlag : std::uint32_t {
 };
 
 constexpr std::uint32_t InitialSyntaxFlags = 0x2FF;
+
+// The switches the tokenizer reads, one word for the process (reset with the other
+// process-wide objects, app/process.h).
+extern std::uint32_t syntaxFlags;
 
 // Recomputes the switches that depend on "Force ISO compliance", the main evaluator's base
 // and whether the display mode is Base.

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <limits>
 
-#include "app/process.h"
 #include "engine/char_classes.h"
 #include "engine/math_expr.h"
 #include "engine/syntax_flags.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/process.h"
+const char* pendingErrorName = nullptr;
 
 namespace {
 

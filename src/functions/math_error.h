@@ -35,6 +35,10 @@ struct FloatingPointException {
 // The text shown when an evaluation fails by any other exception.
 inline constexpr const char* UnexpectedExceptionText = "Unexpected exception";
 
+// The name a routine's error is reported under instead of its own (a logarithm called for
+// another function sets it); the next report takes it and clears it.
+extern const char* pendingErrorName;
+
 // Builds a MathErr from the record (taking pendingErrorName if set) and throws it.
 [[noreturn]] void reportMathError(const MathErrorRecord& record);
 [[noreturn]] void reportMathError(int kind, const char* name, double argument);

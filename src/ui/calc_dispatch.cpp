@@ -5,12 +5,9 @@
 
 #include "app/process.h"
 #include "storage/input_history.h"
-#include "storage/profile_records.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
-#include "ui/dialogs.h"
-#include "ui/help.h"
-#include "ui/symbol_file_commands.h"
+#include "ui/menu_commands.h"
 
 // The road of every command: dispatch by id, the common tail, EXE and the error state.
 
@@ -24,34 +21,13 @@ QLineEdit* CalcWindow::visibleLine() const {
     return resultShown_ ? resultLine_ : inputLine_;
 }
 
-// System-menu and dialog commands come first and leave the window's state alone; while an
-// error shows only AC and Backspace act.
+// System-menu commands come first and leave the window's state alone; while an error shows
+// only AC and Backspace act.
 void CalcWindow::command(int id) {
-    switch (id) {
-        case SaveSettingsId:
-            saveMode();
-            saveLayout(*this);
-            return;
-        case 1200:
-            runProductInformation(*this);
-            return;
-        case 1400:
-            if (runOptionsDialog(*this)) optionsChanged();
-            return;
-        case 2002:
-            showHelpPanel(this, 1001);
-            return;
-        case 2003:
-            showHelpContents(this);
-            return;
-        case 2010:
-            importSymbolsCommand(*this);
-            return;
-        case 2011:
-            exportSymbolsCommand(*this);
-            return;
-        default:
-            break;
+    const std::optional<MenuChoice> choice = findMenuChoice(id);
+    if (choice && choice->row->menu == MenuName::System) {
+        menuCommand(*choice);
+        return;
     }
     if (errorShown_ && id != AcKey && id != BackspaceKey) {
         popupChoice_ = false;
@@ -77,12 +53,7 @@ void CalcWindow::menuChoice(int id, const QString& itemText) {
 
 CalcWindow::Outcome CalcWindow::dispatch(int id) {
     if (const KeyDef* key = findKey(id)) return keyCommand(*key);
-    if ((id >= 2101 && id <= 2135) || (id >= 2401 && id <= 2403)) return menuCommand(id);
-    if (id == 2141 || id == 2142) {
-        runSymbolEditor(*this, id == 2141 ? UserSymbolKind::Variable : UserSymbolKind::Function);
-        return Outcome::Settle;
-    }
-    if ((id >= 2201 && id <= 2264) || (id >= 2301 && id <= 2364)) return symbolCommand(id);
+    if (std::optional<MenuChoice> choice = findMenuChoice(id)) return menuCommand(*choice);
     return Outcome::Nothing;
 }
 
@@ -152,18 +123,20 @@ void CalcWindow::showErrorText(const QString& text) {
 
 void CalcWindow::enterErrorState() {
     errorShown_ = true;
-    enableSaveSettings(false);
+    enableErrorStateItems(false);
 }
 
 void CalcWindow::leaveErrorState() {
     errorShown_ = false;
-    enableSaveSettings(true);
+    enableErrorStateItems(true);
 }
 
-void CalcWindow::enableSaveSettings(bool on) {
-    for (QAction* action : menuBar_->findChildren<QAction*>())
-        if (action->data().toInt() == SaveSettingsId || action->data().toInt() == 1400)
+void CalcWindow::enableErrorStateItems(bool on) {
+    for (QAction* action : menuBar_->findChildren<QAction*>()) {
+        std::optional<MenuChoice> choice = findMenuChoice(action->data().toInt());
+        if (choice && choice->row->menu == MenuName::System && choice->row->disabledOnError)
             action->setEnabled(on);
+    }
 }
 
 // The line to show takes the focus before the other hides: a hidden focus widget would pass

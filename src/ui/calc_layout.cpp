@@ -1,7 +1,11 @@
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/qt_messages.h"
 #include "ui/calc_window.h"
@@ -36,6 +40,16 @@ void CalcWindow::resizeEvent(QResizeEvent* event) {
     placeControls();
 }
 
+// The frame's margins are known only after the window has shown, where the host reports
+// them at all; a window already inside is left exactly where it is.
+void CalcWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shownOnce_ && !event->spontaneous()) {
+        shownOnce_ = true;
+        QTimer::singleShot(0, this, &CalcWindow::keepOnScreen);
+    }
+}
+
 void CalcWindow::resizeFrame(const QRect& frame) {
     setFixedSize(frame.size());
     setGeometry(frame);
@@ -64,6 +78,43 @@ void CalcWindow::toggleKeypad() {
     frame.setBottom(frame.bottom() - keypadHeight_);
     resizeFrame(frame);
     keypadHeight_ = -keypadHeight_;
+}
+
+// Neither a pointer off every screen nor a record from another screen arrangement may leave
+// the window out of reach.
+void CalcWindow::keepOnScreen() {
+    QList<QRect> areas;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect available = screen->availableGeometry();
+        areas << (available.isEmpty() ? screen->geometry() : available);
+    }
+    const QRect frame = frameGeometry();
+    const QRect kept = keptOnScreen(frame, areas);
+    if (kept != frame) move(kept.topLeft());
+}
+
+// The first known area is the primary screen's; it takes a frame that overlaps no screen.
+QRect keptOnScreen(const QRect& frame, const QList<QRect>& areas) {
+    const QRect* target = nullptr;
+    qint64 targetOverlap = 0;
+    for (const QRect& area : areas) {
+        if (area.isEmpty()) continue;
+        const QRect overlap = area.intersected(frame);
+        const qint64 overlapSize = qint64(overlap.width()) * overlap.height();
+        if (!target || overlapSize > targetOverlap) {
+            target = &area;
+            targetOverlap = overlapSize;
+        }
+    }
+    if (!target) return frame;
+    // A frame larger than the screen shows its top left corner, where the title bar is.
+    auto keepInside = [](int position, int size, int start, int length) {
+        return std::clamp(position, start, std::max(start, start + length - size));
+    };
+    QRect kept = frame;
+    kept.moveTo(keepInside(frame.x(), frame.width(), target->x(), target->width()),
+                keepInside(frame.y(), frame.height(), target->y(), target->height()));
+    return kept;
 }
 
 // x and y are the lower left corner: the frame's left edge, and its top edge plus the

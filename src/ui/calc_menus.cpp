@@ -5,31 +5,26 @@
 
 #include "app/process.h"
 #include "app/startup_sequence.h"
+#include "storage/profile_records.h"
 #include "symbols/symbol_names.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
+#include "ui/dialogs.h"
+#include "ui/help.h"
 #include "ui/line_editing.h"
+#include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
+#include "ui/symbol_file_commands.h"
 
 namespace {
 
-std::optional<DisplayMode> displayModeOfItem(int id) {
-    switch (id) {
-        case 2101:
-            return DisplayMode::Normal;
-        case 2102:
-            return DisplayMode::Scientific;
-        case 2103:
-            return DisplayMode::FixedPoint;
-        case 2104:
-            return DisplayMode::Engineering;
-        case 2105:
-            return DisplayMode::Sexagesimal;
-        case 2110:
-            return DisplayMode::Base;
-        default:
-            return std::nullopt;
-    }
+constexpr int IntroductionPanel = 1001;  // the window's extended-help panel
+
+// The base key whose radix the base item selects: the keypad's mapping read backwards.
+int baseKey(int radix) {
+    for (const KeyDef& key : keypadKeys())
+        if (key.look == Look::Base && baseOfKey(key.id) == radix) return key.id;
+    return 0;
 }
 
 // The leading name of a slot's text; empty when it holds no valid name (a damaged stored
@@ -42,46 +37,86 @@ QString menuName(const std::string* text) {
 
 }  // namespace
 
-// Commands of the popup menu 2100: display mode, base, angle unit, precision, clipboard.
-CalcWindow::Outcome CalcWindow::menuCommand(int id) {
-    if (std::optional<DisplayMode> mode = displayModeOfItem(id)) {
-        calcMode.displayMode = *mode;
-        if (*mode == DisplayMode::Base)
-            markBaseButton(baseButton_, 0);
-        else if (baseButton_)
-            markBaseButton(0, baseButton_);
-    } else if (id >= 2111 && id <= 2114) {
-        const int newButton = BinKey + (id - 2111);
-        selectBase(baseOfKey(newButton));
-        markBaseButton(newButton, baseButton_);
-        baseButton_ = newButton;
-    } else if (id == 2115) {
-        calcMode.setAngleUnit(AngleUnit::Degrees);
-    } else if (id == 2116) {
-        calcMode.setAngleUnit(AngleUnit::Radians);
-    } else if (id == 2117) {
-        calcMode.setAngleUnit(AngleUnit::Grads);
-    } else if (id >= 2121 && id <= 2135) {
-        calcMode.precision = id - 2120;
-    } else if (id == 2401) {
-        visibleLine()->cut();
-    } else if (id == 2402) {
-        if (visibleLine()->hasSelectedText())
-            visibleLine()->copy();
-        else
-            copyToClipboard(visibleLine()->text());
-    } else if (id == 2403) {
-        visibleLine()->paste();
-    } else {
-        return Outcome::Nothing;
+// One case per command of the menu table. The system-menu commands act and return at once:
+// no tail, and popupChoice stays as it was.
+CalcWindow::Outcome CalcWindow::menuCommand(const MenuChoice& choice) {
+    const int value = choice.value;
+    switch (choice.row->command) {
+        case MenuCommand::DisplayModeChoice:
+            calcMode.displayMode = DisplayMode(value);
+            if (calcMode.displayMode == DisplayMode::Base)
+                markBaseButton(baseButton_, 0);
+            else if (baseButton_)
+                markBaseButton(0, baseButton_);
+            break;
+        case MenuCommand::BaseChoice: {
+            const int newButton = baseKey(value);
+            selectBase(value);
+            markBaseButton(newButton, baseButton_);
+            baseButton_ = newButton;
+            break;
+        }
+        case MenuCommand::AngleChoice:
+            calcMode.setAngleUnit(AngleUnit(value));
+            break;
+        case MenuCommand::PrecisionChoice:
+            calcMode.precision = value;
+            break;
+        case MenuCommand::VariablesEditor:
+            runSymbolEditor(*this, UserSymbolKind::Variable);
+            break;
+        case MenuCommand::FunctionsEditor:
+            runSymbolEditor(*this, UserSymbolKind::Function);
+            break;
+        case MenuCommand::InsertVariable:
+            insertSymbolName(false);
+            break;
+        case MenuCommand::InsertFunction:
+            insertSymbolName(true);
+            break;
+        case MenuCommand::Cut:
+            visibleLine()->cut();
+            break;
+        case MenuCommand::Copy:
+            if (visibleLine()->hasSelectedText())
+                visibleLine()->copy();
+            else
+                copyToClipboard(visibleLine()->text());
+            break;
+        case MenuCommand::Paste:
+            visibleLine()->paste();
+            break;
+        case MenuCommand::SaveSettings:
+            saveMode();
+            saveLayout(*this);
+            return Outcome::Nothing;
+        case MenuCommand::ImportSymbols:
+            importSymbolsCommand(*this);
+            return Outcome::Nothing;
+        case MenuCommand::ExportSymbols:
+            exportSymbolsCommand(*this);
+            return Outcome::Nothing;
+        case MenuCommand::Options:
+            if (runOptionsDialog(*this)) optionsChanged();
+            return Outcome::Nothing;
+        case MenuCommand::Introduction:
+            showHelpPanel(this, IntroductionPanel);
+            return Outcome::Nothing;
+        case MenuCommand::HelpContents:
+            showHelpContents(this);
+            return Outcome::Nothing;
+        case MenuCommand::ProductInformation:
+            runProductInformation(*this);
+            return Outcome::Nothing;
+        case MenuCommand::None:
+            return Outcome::Nothing;
     }
     return Outcome::Settle;
 }
 
-// A name from the Variables (2201...) or Functions (2301...) submenu; a function name is
-// followed by a space, ready for its argument.
-CalcWindow::Outcome CalcWindow::symbolCommand(int id) {
-    const bool function = id >= 2301;
+// A name from the Variables or Functions submenu; a function name is followed by a space,
+// ready for its argument.
+void CalcWindow::insertSymbolName(bool function) {
     QLineEdit* line = inputLine_;
     if (resultShown_ && !function) {
         line->setText(menuItemText_);
@@ -95,7 +130,6 @@ CalcWindow::Outcome CalcWindow::symbolCommand(int id) {
         if (function) typeChar(line, ' ');
     }
     symbolInserted_ = true;
-    return Outcome::Settle;
 }
 
 std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {

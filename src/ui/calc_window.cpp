@@ -7,10 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 #include "app/process.h"
 #include "app/qt_messages.h"
@@ -27,6 +25,7 @@
 #include "ui/icons.h"
 #include "ui/keyboard_filter.h"
 #include "ui/line_editing.h"
+#include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
 #include "ui/product_info.h"
 #include "ui/program_icon.h"
@@ -133,28 +132,11 @@ void CalcWindow::buildSystemMenu() {
     connect(menu->addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, this,
             &QWidget::showMinimized);
     connect(menu->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QWidget::close);
-    const struct {
-        int id;
-        const char* text;
-    } items[] = {{0, nullptr},
-                 {SaveSettingsId, "~Save settings"},
-                 {0, nullptr},
-                 {2010, "~Import symbols..."},
-                 {2011, "~Export symbols..."},
-                 {0, nullptr},
-                 {1400, "~Options..."},
-                 {0, nullptr},
-                 {2002, "Intro~duction"},
-                 {2003, "~Help contents"},
-                 {1200, "~Product information"}};
-    for (const auto& item : items) {
-        if (!item.text) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* action = menu->addAction(menuText(item.text));
-        action->setData(item.id);
-        connect(action, &QAction::triggered, this, [this, id = item.id] { command(id); });
+    for (const MenuRow& row : menuRows()) {
+        if (row.menu != MenuName::System) continue;
+        QAction* action = addMenuRow(*menu, row);
+        if (row.kind == MenuKind::Item)
+            connect(action, &QAction::triggered, this, [this, id = row.id] { command(id); });
     }
 }
 
@@ -166,6 +148,7 @@ bool CalcWindow::initialize() {
     baseButton_ = loadMode();
     placeAtPointer();
     loadLayout(*this);
+    keepOnScreen();
     applyConventionsAndSyntax();
     showConventionCaptions();
     markBaseButton(baseButton_, 0);
@@ -208,17 +191,11 @@ void CalcWindow::saveHistoryIfChanged() {
     if (inputHistoryModified) saveInputHistory();
 }
 
-// The frame opens centred on the mouse pointer, inside the screen.
+// The frame opens centred on the mouse pointer; keepOnScreen brings it inside the screen once
+// the layout has its size.
 void CalcWindow::placeAtPointer() {
-    QRect frame(QPoint(), size());
+    QRect frame(QPoint(), frameGeometry().size());
     frame.moveCenter(QCursor::pos());
-    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
-        const QRect available = screen->availableGeometry();
-        frame.moveLeft(std::clamp(frame.left(), available.left(),
-                                  std::max(available.left(), available.right() - frame.width())));
-        frame.moveTop(std::clamp(frame.top(), available.top(),
-                                 std::max(available.top(), available.bottom() - frame.height())));
-    }
     move(frame.topLeft());
 }
 

@@ -11,14 +11,12 @@
 #include "ui/calc_template.h"
 
 class KeyboardFilter;
+struct MenuChoice;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTimer;
-
-// "~Save settings", the system-menu command that writes the mode and the layout.
-inline constexpr int SaveSettingsId = 2001;
 
 // The calculator window: the keypad dialog with its input and result lines. Buttons,
 // mapped keys and menu choices all arrive as command ids at command().
@@ -74,6 +72,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     enum class Outcome { Settle, NoSettle, Nothing };
@@ -95,7 +94,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void showErrorText(const QString& text);
     void enterErrorState();
     void leaveErrorState();
-    void enableSaveSettings(bool on);
+    void enableErrorStateItems(bool on);
     void showResultLine();
     void setInverse(bool on);
     void setHyperbolic(bool on);
@@ -104,6 +103,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void placeControls();
     void resizeFrame(const QRect& frame);
     void addSwitchEntry();
+    void keepOnScreen();
 
     // calc_keys.cpp: the keypad buttons.
     Outcome keyCommand(const KeyDef& key);
@@ -125,9 +125,9 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     // calc_options.cpp: what the window redoes after the Options dialog's OK.
     void optionsChanged();
 
-    // calc_menus.cpp: popup menu commands.
-    Outcome menuCommand(int id);
-    Outcome symbolCommand(int id);
+    // calc_menus.cpp: the commands of the menu table, popup and system menu alike.
+    Outcome menuCommand(const MenuChoice& choice);
+    void insertSymbolName(bool function);
 
     QWidget* surface_ = nullptr;  // holds every control; the pane lies left of x = paneWidth
     QMenuBar* menuBar_ = nullptr;
@@ -155,6 +155,12 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     int paneWidth_ = 0;     // pixels; negative while the pane is open
     int keypadHeight_ = 0;  // pixels; negative while the keypad is folded away
     bool initialized_ = false;
+    bool shownOnce_ = false;
     std::optional<ButtonColours> selectedBaseLook_;
     std::optional<ButtonColours> normalBaseLook_;
 };
+
+// The frame moved as little as needed to lie wholly inside one of the screens' available areas:
+// the one it overlaps most, else the first (the primary screen). Empty areas are unknown and
+// skipped; without any known area the frame stays where it is.
+QRect keptOnScreen(const QRect& frame, const QList<QRect>& areas);

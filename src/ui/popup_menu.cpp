@@ -1,63 +1,20 @@
 #include "ui/popup_menu.h"
 
 #include <QMenu>
+#include <algorithm>
+
+#include "ui/menu_commands.h"
 
 namespace {
-
-enum class ItemKind { Item, Separator, Submenu };
-
-struct MenuItemDef {
-    int id;
-    const char* text;
-    ItemKind kind;
-};
-
-enum PopupId {
-    NormalItem = 2101,
-    ScientificItem = 2102,
-    FixedItem = 2103,
-    EngineeringItem = 2104,
-    SexagesimalItem = 2105,
-    BaseItem = 2110,
-    BinaryItem = 2111,
-    OctalItem = 2112,
-    DecimalItem = 2113,
-    HexadecimalItem = 2114,
-    DegreesItem = 2115,
-    RadiansItem = 2116,
-    GradsItem = 2117,
-    PrecisionMenu = 2120,
-    VariablesDialogItem = 2141,
-    FunctionsDialogItem = 2142,
-    VariablesMenu = 2200,
-    FunctionsMenu = 2300,
-    ModeSeparator = 2501,
-    SymbolSeparator = 2505,
-    CopyItem = 2402,
-    PasteItem = 2403,
-};
-
-// Menu 2100 in template order.
-constexpr MenuItemDef popupTemplate[] = {
-    {2101, "Normal", ItemKind::Item},        {2102, "Scientific", ItemKind::Item},
-    {2104, "Engineering", ItemKind::Item},   {2103, "Fixed point", ItemKind::Item},
-    {2105, "Sexagesimal", ItemKind::Item},   {2110, "Base", ItemKind::Item},
-    {2501, nullptr, ItemKind::Separator},    {2111, "Binary", ItemKind::Item},
-    {2112, "Octal", ItemKind::Item},         {2113, "Decimal", ItemKind::Item},
-    {2114, "Hexadecimal", ItemKind::Item},   {2502, nullptr, ItemKind::Separator},
-    {2116, "Radians (rad)", ItemKind::Item}, {2115, "Degrees (deg)", ItemKind::Item},
-    {2117, "Grads (gon)", ItemKind::Item},   {2120, "Precision", ItemKind::Submenu},
-    {2504, nullptr, ItemKind::Separator},    {2141, "Variables...", ItemKind::Item},
-    {2142, "Functions...", ItemKind::Item},  {2200, "Variables", ItemKind::Submenu},
-    {2300, "Functions", ItemKind::Submenu},  {2505, nullptr, ItemKind::Separator},
-    {2401, "Cut", ItemKind::Item},           {2402, "Copy", ItemKind::Item},
-    {2403, "Paste", ItemKind::Item},
-};
 
 QAction* findItem(const QMenu& menu, int id) {
     for (QAction* action : menu.actions())
         if (action->data().toInt() == id) return action;
     return nullptr;
+}
+
+const MenuRow& rowOf(int id) {
+    return *std::ranges::find(menuRows(), id, &MenuRow::id);
 }
 
 // Deleting an item deletes its submenu with it.
@@ -71,8 +28,15 @@ void deleteItem(QMenu& menu, int id) {
         delete action;
 }
 
+// Every popup item of the command: a group of choices, or the submenu that holds them.
+void deleteItems(QMenu& menu, MenuCommand command) {
+    for (const MenuRow& row : menuRows())
+        if (row.menu == MenuName::Popup && row.command == command) deleteItem(menu, row.id);
+}
+
 // Only the marked item is checkable: a style draws an empty box beside any other checkable one.
 void check(QMenu& menu, int id) {
+    if (id == 0) return;
     QList<QAction*> actions = menu.actions();
     for (QAction* action : actions) {
         if (action->data().toInt() == id) {
@@ -89,54 +53,29 @@ QAction* addItem(QMenu& menu, int id, const QString& text) {
     return action;
 }
 
-void fillSymbols(QMenu& menu, int submenuId, const QStringList& names) {
-    QAction* item = findItem(menu, submenuId);
-    if (!item || !item->menu()) return;
-    for (int slot = 0; slot < names.size(); ++slot)
-        if (!names[slot].isEmpty()) addItem(*item->menu(), submenuId + 1 + slot, names[slot]);
+QMenu* submenuOf(const QMenu& menu, int id) {
+    QAction* item = findItem(menu, id);
+    return item ? item->menu() : nullptr;
 }
 
-// Each new item goes to the top, so "15" comes first.
+// A slot's item takes the slot's id; an empty name leaves the slot out.
+void fillSymbols(QMenu& menu, int submenuId, const QStringList& names) {
+    QMenu* submenu = submenuOf(menu, submenuId);
+    if (!submenu) return;
+    const int slotCount = std::min<int>(names.size(), rowOf(submenuId).filledItems);
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (!names[slot].isEmpty()) addItem(*submenu, submenuId + 1 + slot, names[slot]);
+}
+
+// Each new item goes to the top, so the highest precision comes first.
 void fillPrecision(QMenu& menu) {
-    QAction* item = findItem(menu, PrecisionMenu);
-    if (!item || !item->menu()) return;
-    QMenu* submenu = item->menu();
-    for (int precision = 1; precision <= 15; ++precision) {
-        auto* action = new QAction(QString::number(precision), submenu);
+    QMenu* submenu = submenuOf(menu, PrecisionMenu);
+    if (!submenu) return;
+    for (int precision = 1; precision <= rowOf(PrecisionMenu).filledItems; ++precision) {
+        auto* action = new QAction(QString::asprintf("%d", precision), submenu);
         action->setData(PrecisionMenu + precision);
         submenu->insertAction(submenu->actions().value(0), action);
     }
-}
-
-int displayModeItem(DisplayMode mode) {
-    switch (mode) {
-        case DisplayMode::Scientific:
-            return ScientificItem;
-        case DisplayMode::FixedPoint:
-            return FixedItem;
-        case DisplayMode::Engineering:
-            return EngineeringItem;
-        case DisplayMode::Sexagesimal:
-            return SexagesimalItem;
-        case DisplayMode::Base:
-            return BaseItem;
-        case DisplayMode::Normal:
-            break;
-    }
-    return NormalItem;
-}
-
-int baseItem(int base) {
-    return base == 2    ? BinaryItem
-           : base == 8  ? OctalItem
-           : base == 16 ? HexadecimalItem
-                        : DecimalItem;
-}
-
-int angleItem(AngleUnit unit) {
-    return unit == AngleUnit::Degrees   ? DegreesItem
-           : unit == AngleUnit::Radians ? RadiansItem
-                                        : GradsItem;
 }
 
 void prepare(QMenu& menu, const PopupState& state) {
@@ -144,33 +83,35 @@ void prepare(QMenu& menu, const PopupState& state) {
     if (context == InputLineContext || context == ResultLineContext) {
         fillSymbols(menu, VariablesMenu, state.variableNames);
         fillSymbols(menu, FunctionsMenu, state.functionNames);
-        deleteItem(menu, VariablesDialogItem);
-        deleteItem(menu, FunctionsDialogItem);
-        if (context == ResultLineContext)
-            for (int id : {RadiansItem, GradsItem, DegreesItem}) deleteItem(menu, id);
+        deleteItems(menu, MenuCommand::VariablesEditor);
+        deleteItems(menu, MenuCommand::FunctionsEditor);
+        if (context == ResultLineContext) deleteItems(menu, MenuCommand::AngleChoice);
     }
-    if (context == ElsewhereContext)
-        for (int id : {int(VariablesMenu), int(FunctionsMenu), int(SymbolSeparator), int(CopyItem),
-                       int(PasteItem)})
-            deleteItem(menu, id);
-    if (context == InputLineContext)
-        for (int id : {NormalItem, ScientificItem, FixedItem, EngineeringItem, SexagesimalItem,
-                       BaseItem, ModeSeparator, PrecisionMenu})
-            deleteItem(menu, id);
+    if (context == ElsewhereContext) {
+        for (int id : {VariablesMenu, FunctionsMenu, SymbolSeparator}) deleteItem(menu, id);
+        deleteItems(menu, MenuCommand::Copy);
+        deleteItems(menu, MenuCommand::Paste);
+    }
+    if (context == InputLineContext) {
+        deleteItems(menu, MenuCommand::DisplayModeChoice);
+        deleteItem(menu, ModeSeparator);
+        deleteItems(menu, MenuCommand::PrecisionChoice);
+    }
     if (context == ElsewhereContext || context == ResultLineContext) {
-        if (state.resultShown)
-            for (int id : {ModeSeparator, BinaryItem, OctalItem, DecimalItem, HexadecimalItem})
-                deleteItem(menu, id);
+        if (state.resultShown) {
+            deleteItem(menu, ModeSeparator);
+            deleteItems(menu, MenuCommand::BaseChoice);
+        }
         if (context == ElsewhereContext) {
             QAction* separator = menu.insertSeparator(findItem(menu, PrecisionMenu));
-            separator->setData(2503);
+            separator->setData(PrecisionSeparator);
         }
         fillPrecision(menu);
     }
-    check(menu, displayModeItem(state.displayMode));
-    check(menu, baseItem(state.parseBase));
-    check(menu, angleItem(state.angleUnit));
-    check(menu, PrecisionMenu + state.precision);
+    check(menu, checkedItem(MenuCommand::DisplayModeChoice, int(state.displayMode)));
+    check(menu, checkedItem(MenuCommand::BaseChoice, state.parseBase));
+    check(menu, checkedItem(MenuCommand::AngleChoice, int(state.angleUnit)));
+    check(menu, checkedItem(MenuCommand::PrecisionChoice, state.precision));
 }
 
 }  // namespace
@@ -179,28 +120,30 @@ QString menuText(const char* text) {
     return QString::fromUtf8(text).replace('~', '&');
 }
 
-std::unique_ptr<QMenu> createPopupMenu(const PopupState& state) {
-    auto menu = std::make_unique<QMenu>();
-    menu->setObjectName("2100");
-    for (const MenuItemDef& row : popupTemplate) {
-        QAction* action = nullptr;
-        switch (row.kind) {
-            case ItemKind::Item:
-                action = addItem(*menu, row.id, menuText(row.text));
-                break;
-            case ItemKind::Separator:
-                action = menu->addSeparator();
-                action->setData(row.id);
-                break;
-            case ItemKind::Submenu: {
-                QMenu* submenu = menu->addMenu(menuText(row.text));
-                submenu->setObjectName(QString::number(row.id));
-                action = submenu->menuAction();
-                action->setData(row.id);
-                break;
-            }
+QAction* addMenuRow(QMenu& menu, const MenuRow& row) {
+    QAction* action = nullptr;
+    switch (row.kind) {
+        case MenuKind::Item:
+            return addItem(menu, row.id, menuText(row.text));
+        case MenuKind::Separator:
+            action = menu.addSeparator();
+            break;
+        case MenuKind::Submenu: {
+            QMenu* submenu = menu.addMenu(menuText(row.text));
+            submenu->setObjectName(QString::number(row.id));
+            action = submenu->menuAction();
+            break;
         }
     }
+    action->setData(row.id);
+    return action;
+}
+
+std::unique_ptr<QMenu> createPopupMenu(const PopupState& state) {
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QString::number(PopupMenuId));
+    for (const MenuRow& row : menuRows())
+        if (row.menu == MenuName::Popup) addMenuRow(*menu, row);
     prepare(*menu, state);
     return menu;
 }

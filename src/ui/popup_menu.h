@@ -5,7 +5,9 @@
 
 #include "format/calc_mode.h"
 
+class QAction;
 class QMenu;
+struct MenuRow;
 
 // Where the popup menu was asked for.
 enum PopupContext { ElsewhereContext = 0, InputLineContext = 1, ResultLineContext = 2 };
@@ -32,3 +34,6 @@ QList<int> menuItemIds(const QMenu& menu);
 
 // "~Save settings" -> "&Save settings".
 QString menuText(const char* text);
+
+// Appends the row as an item, a separator or an empty submenu; the action carries the row's id.
+QAction* addMenuRow(QMenu& menu, const MenuRow& row);

@@ -37,6 +37,8 @@ class CalcWindowTest : public QObject {
     void longValueIsShownWhole();
     void maximizeIsRefused();
     void titleAndSwitchEntry();
+    void frameIsKeptOnAScreen_data();
+    void frameIsKeptOnAScreen();
 
   private:
     void run(const QString& steps);
@@ -396,6 +398,43 @@ void CalcWindowTest::maximizeIsRefused() {
 void CalcWindowTest::titleAndSwitchEntry() {
     QCOMPARE(fixture->window->windowTitle(), "TallyPad");
     QCOMPARE(fixture->window->windowIconText(), "TallyPad - Alpha");
+}
+
+void CalcWindowTest::frameIsKeptOnAScreen_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QRect>("kept");
+    const QRect primary(0, 0, 800, 600);
+    const QRect right(800, 0, 1024, 768);
+    QTest::newRow("inside stays") << QRect(100, 100, 200, 150) << QList{primary}
+                                  << QRect(100, 100, 200, 150);
+    QTest::newRow("past the right edge")
+        << QRect(700, 100, 200, 150) << QList{primary} << QRect(600, 100, 200, 150);
+    QTest::newRow("above and left")
+        << QRect(-50, -30, 200, 150) << QList{primary} << QRect(0, 0, 200, 150);
+    QTest::newRow("below the bottom")
+        << QRect(300, 590, 200, 150) << QList{primary} << QRect(300, 450, 200, 150);
+    QTest::newRow("off every screen: the primary")
+        << QRect(5000, 5000, 200, 150) << QList{primary, right} << QRect(600, 450, 200, 150);
+    QTest::newRow("beyond the second screen")
+        << QRect(1700, 700, 200, 150) << QList{primary, right} << QRect(1624, 618, 200, 150);
+    QTest::newRow("mostly on the second screen")
+        << QRect(750, 10, 200, 150) << QList{primary, right} << QRect(800, 10, 200, 150);
+    QTest::newRow("mostly on the primary")
+        << QRect(650, 10, 200, 150) << QList{primary, right} << QRect(600, 10, 200, 150);
+    QTest::newRow("larger than the screen: top left shows")
+        << QRect(100, 100, 900, 700) << QList{primary} << QRect(0, 0, 900, 700);
+    QTest::newRow("unknown primary area: the next known")
+        << QRect(-5000, 0, 200, 150) << QList{QRect(), right} << QRect(800, 0, 200, 150);
+    QTest::newRow("no screen known: stays")
+        << QRect(-5000, 9000, 200, 150) << QList<QRect>{} << QRect(-5000, 9000, 200, 150);
+}
+
+void CalcWindowTest::frameIsKeptOnAScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QRect, kept);
+    QCOMPARE(keptOnScreen(frame, areas), kept);
 }
 
 QTEST_MAIN(CalcWindowTest)

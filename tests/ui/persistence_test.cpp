@@ -1,4 +1,6 @@
+#include <QCursor>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -25,6 +27,8 @@ class PersistenceTest : public QObject {
     void modeIsSavedOnlyBySaveSettings();
     void timerSavesAChangedHistory();
     void savedPositionChangesOnlyBySaveSettings();
+    void firstPlacementIsOnScreen_data();
+    void firstPlacementIsOnScreen();
     void newerProfileRefusedWritesOnlyTheAnswer();
     void importedSymbolsAreStoredAndOffered();
     void missingImportFileIsReported();
@@ -189,6 +193,80 @@ void PersistenceTest::savedPositionChangesOnlyBySaveSettings() {
     start();
     openWindow();
     QCOMPARE(fixture->window->pos(), QPoint(200, 150));
+    finish();
+}
+
+void PersistenceTest::firstPlacementIsOnScreen_data() {
+    QTest::addColumn<int>("initialWindow");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<std::optional<QPoint>>("stored");
+    QTest::addColumn<bool>("keepX");
+    QTest::addColumn<bool>("keepY");
+    QTest::addColumn<bool>("centred");  // on the pointer
+    const QPoint offScreen(-5000, -4000);
+    const auto none = std::optional<QPoint>();
+    QTest::newRow("pointer, on the screen")
+        << int(AtMousePointer) << QPoint(400, 400) << none << false << false << true;
+    QTest::newRow("pointer, in the corner")
+        << int(AtMousePointer) << QPoint(795, 795) << none << false << false << false;
+    QTest::newRow("pointer, off every screen")
+        << int(AtMousePointer) << offScreen << none << false << false << false;
+    QTest::newRow("pointer, a record is not used")
+        << int(AtMousePointer) << offScreen << std::optional(QPoint(120, 90)) << false << false
+        << false;
+    QTest::newRow("last position, on the screen")
+        << int(AtLastPosition) << offScreen << std::optional(QPoint(120, 90)) << true << true
+        << false;
+    QTest::newRow("last position, off the screen")
+        << int(AtLastPosition) << QPoint(400, 400) << std::optional(QPoint(-2000, 5000)) << false
+        << false << false;
+    QTest::newRow("last position, no record: at the pointer")
+        << int(AtLastPosition) << offScreen << none << false << false << false;
+    QTest::newRow("saved position, past the right edge")
+        << int(AtSavedPosition) << offScreen << std::optional(QPoint(5000, 300)) << false << true
+        << false;
+    QTest::newRow("saved position, below the bottom")
+        << int(AtSavedPosition) << offScreen << std::optional(QPoint(150, 3000)) << true << false
+        << false;
+}
+
+// A stored WINDOW record comes from "Save settings" in an earlier run; the pointer is where
+// the host says it is at the next start.
+void PersistenceTest::firstPlacementIsOnScreen() {
+    QFETCH(int, initialWindow);
+    QFETCH(QPoint, pointer);
+    QFETCH(std::optional<QPoint>, stored);
+    QFETCH(bool, keepX);
+    QFETCH(bool, keepY);
+    QFETCH(bool, centred);
+    const QPoint hostPointer = QCursor::pos();
+    start();
+    options.initialWindow = InitialWindowId(initialWindow);
+    saveOptions();
+    if (stored) {
+        openWindow();
+        fixture->window->move(*stored);
+        fixture->window->command(2001);
+        finish();
+        start();
+    }
+    QCursor::setPos(pointer);
+    openWindow();
+    const QRect frame = fixture->window->frameGeometry();
+    QCursor::setPos(hostPointer);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QString("frame at %1,%2 size %3x%4")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
+    if (keepX) QCOMPARE(frame.x(), stored->x());
+    if (keepY) QCOMPARE(frame.y(), stored->y());
+    // Centred on the pointer up to the frame's margins and the pixel the layout adds.
+    if (centred)
+        QVERIFY2(
+            (frame.center() - pointer).manhattanLength() <= 8,
+            qPrintable(QString("centre at %1,%2").arg(frame.center().x()).arg(frame.center().y())));
     finish();
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "format/calc_mode.h"
+
+// Every item of the popup menu and of the system-menu additions, one row each: building,
+// trimming, check marks, dispatch and the error state all read the same rows.
+
+enum class MenuName { Popup, System };
+
+enum class MenuKind { Item, Separator, Submenu };
+
+// What choosing an item does; for a submenu filled when it opens, what each of its items does.
+enum class MenuCommand {
+    None,
+    DisplayModeChoice,  // value: the DisplayMode
+    BaseChoice,         // value: the radix
+    AngleChoice,        // value: the AngleUnit
+    PrecisionChoice,    // value: the precision
+    VariablesEditor,
+    FunctionsEditor,
+    InsertVariable,  // value: the slot number + 1
+    InsertFunction,
+    Cut,
+    Copy,
+    Paste,
+    SaveSettings,
+    ImportSymbols,
+    ExportSymbols,
+    Options,
+    Introduction,
+    HelpContents,
+    ProductInformation,
+};
+
+struct MenuRow {
+    int id = 0;  // 0 for a system-menu separator
+    MenuName menu = MenuName::Popup;
+    MenuKind kind = MenuKind::Item;
+    const char* text = nullptr;  // '~' marks the mnemonic
+    MenuCommand command = MenuCommand::None;
+    int value = 0;
+    int filledItems = 0;  // a filled submenu's items take ids id + 1 to id + filledItems
+    bool disabledOnError = false;
+    bool checkedOtherwise = false;  // carries its group's mark when no value matches
+};
+
+// Ids the trimming refers to by name.
+enum MenuId {
+    PopupMenuId = 2100,
+    PrecisionMenu = 2120,
+    VariablesMenu = 2200,
+    FunctionsMenu = 2300,
+    ModeSeparator = 2501,
+    PrecisionSeparator = 2503,  // added before "Precision" in the general menu
+    SymbolSeparator = 2505,
+};
+
+std::span<const MenuRow> menuRows();
+
+// A chosen id: its row (the submenu's row for an item of a filled submenu) and the value it
+// selects.
+struct MenuChoice {
+    const MenuRow* row = nullptr;
+    int value = 0;
+};
+
+// Empty for an id that no menu item carries.
+std::optional<MenuChoice> findMenuChoice(int id);
+
+// The item that carries the mark of a group for the current value, 0 for none.
+int checkedItem(MenuCommand group, int value);
