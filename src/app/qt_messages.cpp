@@ -31,6 +31,12 @@ int showMessage(int id, std::initializer_list<MessageArg> args) {
     return show(composeMessage(id, args));
 }
 
+void showWarning(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"), fromCp850(text),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
 void showSettingsNotSaved(const std::string& directory) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"),
                     QStringLiteral("Settings cannot be saved: the folder %1 cannot be written. "

@@ -12,6 +12,7 @@
 
 #include "app/process.h"
 #include "app/qt_messages.h"
+#include "app/qt_termination.h"
 #include "app/startup_sequence.h"
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
@@ -165,6 +166,8 @@ bool CalcWindow::initialize() {
     connect(historyTimer_, &QTimer::timeout, this, &CalcWindow::saveHistoryIfChanged);
     historyTimer_->start(7000);
     closeSplash();
+    // A logout during start-up ends it as a No to a start-up question would: nothing saved.
+    if (terminationRequested()) return false;
     startingUp = false;
     addSwitchEntry();
     initialized_ = true;

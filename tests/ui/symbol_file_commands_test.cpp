@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "storage/profile.h"
 #include "symbols/declarations.h"
@@ -26,6 +27,7 @@ class SymbolFileCommandsTest : public QObject {
     void failuresAreReported_data();
     void failuresAreReported();
     void exportThenImportRoundTrip();
+    void valuesWithoutNumberTextAreReported();
     void realDialogsByKeyboard_data();
     void realDialogsByKeyboard();
 
@@ -203,6 +205,19 @@ void SymbolFileCommandsTest::exportThenImportRoundTrip() {
     fixture->type("f(2;3)");
     fixture->key(Qt::Key_Return);
     QCOMPARE(fixture->result(), QStringLiteral("8"));
+}
+
+// A variable holding nan is kept out of the file's symbol lines, and the user is told.
+void SymbolFileCommandsTest::valuesWithoutNumberTextAreReported() {
+    QVERIFY(declareVariable("a", "1"));
+    symbolTable.defineVariable("n", std::nan(""));
+    variableList.addVariableName("n");
+    answer({path("nan.txt")});
+    fixture->expect(QMessageBox::Ok);
+    fixture->window->command(2011);
+    QVERIFY2(fixture->seenText.contains("Not exported") && fixture->seenText.contains(": n."),
+             qPrintable(fixture->seenText));
+    QCOMPARE(readFile("nan.txt"), QByteArray("a= 1\n# n= nan (no number text holds this value)\n"));
 }
 
 void SymbolFileCommandsTest::realDialogsByKeyboard_data() {
