@@ -28,13 +28,15 @@ namespace {
 
 enum class ControlKind { GroupBox, DropDown, PushButton, HelpButton };
 enum class FontName { WarpSans, WarpSansBold, SystemProportional };
+using enum ControlKind;
+using enum FontName;
 
 enum ControlStyle : unsigned {
     TabStop = 1,
-    DisabledAtStart = 2,
+    Disabled = 2,  // at start
     NoMouseFocus = 4,
-    DefaultButton = 8,
-    CancelButton = 16,
+    Default = 8,
+    Dismiss = 16,  // the cancel button
 };
 
 struct ControlDef {
@@ -60,41 +62,22 @@ constexpr int FrameHeightUnits = 79;
 constexpr int HelpPanel = 3001;
 
 // Dialog 1100, shared by both editors, in template order.
+// clang-format off
 constexpr ControlDef EditorTemplate[] = {
-    {0, ControlKind::GroupBox, "D&eclaration", {4, 50, 178, 26}, FontName::WarpSansBold, 0},
-    {DeclarationId,
-     ControlKind::DropDown,
-     "",
-     {10, 1, 167, 65},
-     FontName::SystemProportional,
-     TabStop},
-    {0, ControlKind::GroupBox, "De&finition", {4, 21, 178, 26}, FontName::WarpSansBold, 0},
-    {DefinitionId,
-     ControlKind::DropDown,
-     "",
-     {10, 1, 167, 37},
-     FontName::SystemProportional,
-     TabStop},
-    {UpdateId,
-     ControlKind::PushButton,
-     "&Update",
-     {3, 3, 42, 14},
-     FontName::WarpSans,
-     DisabledAtStart | NoMouseFocus},
-    {DeleteId,
-     ControlKind::PushButton,
-     "&Delete",
-     {49, 3, 42, 14},
-     FontName::WarpSans,
-     DisabledAtStart | NoMouseFocus},
-    {CancelId,
-     ControlKind::PushButton,
-     "Cancel",
-     {95, 3, 42, 14},
-     FontName::WarpSans,
-     DefaultButton | CancelButton | TabStop | NoMouseFocus},
-    {0, ControlKind::HelpButton, "&Help", {141, 3, 42, 14}, FontName::WarpSans, NoMouseFocus},
+    // id           kind        text            rect              font                style
+    {0,             GroupBox,   "D&eclaration", {4, 50, 178, 26}, WarpSansBold,       0},
+    {DeclarationId, DropDown,   "",             {10, 1, 167, 65}, SystemProportional, TabStop},
+    {0,             GroupBox,   "De&finition",  {4, 21, 178, 26}, WarpSansBold,       0},
+    {DefinitionId,  DropDown,   "",             {10, 1, 167, 37}, SystemProportional, TabStop},
+    {UpdateId,      PushButton, "&Update",      {3, 3, 42, 14},   WarpSans,
+     Disabled | NoMouseFocus},
+    {DeleteId,      PushButton, "&Delete",      {49, 3, 42, 14},  WarpSans,
+     Disabled | NoMouseFocus},
+    {CancelId,      PushButton, "Cancel",       {95, 3, 42, 14},  WarpSans,
+     Default | Dismiss | TabStop | NoMouseFocus},
+    {0,             HelpButton, "&Help",        {141, 3, 42, 14}, WarpSans,           NoMouseFocus},
 };
+// clang-format on
 
 // What the two editors do differently.
 struct EditorKind {
@@ -135,7 +118,7 @@ void sortAscending(QStringList& texts) {
 
 // QComboBox also reports a typed text that equals an item as activated; only a pick from
 // the open list counts here, and the list has just closed when the pick is reported.
-class DropDown : public QComboBox {
+class ListField : public QComboBox {
   public:
     using QComboBox::QComboBox;
     bool pickedFromList() const { return listJustClosed_; }
@@ -169,8 +152,8 @@ class SymbolEditor : public QDialog {
     void deleteSymbol();
 
     const EditorKind& kind_;
-    DropDown* declaration_ = nullptr;
-    DropDown* definition_ = nullptr;
+    ListField* declaration_ = nullptr;
+    ListField* definition_ = nullptr;
     QPushButton* update_ = nullptr;
     QPushButton* delete_ = nullptr;
 };
@@ -210,11 +193,11 @@ void SymbolEditor::buildTemplate() {
         QRect rect = units.toPixels(def.rect, 0, FrameHeightUnits);
         QWidget* control = nullptr;
         switch (def.kind) {
-            case ControlKind::GroupBox:
+            case GroupBox:
                 control = group = new QGroupBox(text, this);
                 break;
-            case ControlKind::DropDown: {
-                auto* box = new DropDown(this);
+            case DropDown: {
+                auto* box = new ListField(this);
                 box->setEditable(true);
                 box->setInsertPolicy(QComboBox::NoInsert);
                 box->setCompleter(nullptr);  // the field shows exactly what was typed
@@ -226,15 +209,15 @@ void SymbolEditor::buildTemplate() {
                 control = box;
                 break;
             }
-            case ControlKind::PushButton:
-            case ControlKind::HelpButton: {
+            case PushButton:
+            case HelpButton: {
                 auto* button = new QPushButton(text, this);
                 button->setAutoDefault(false);
-                button->setDefault(def.style & DefaultButton);
+                button->setDefault(def.style & Default);
                 button->setAccessibleName(plainText);
-                if (def.style & CancelButton)
+                if (def.style & Dismiss)
                     connect(button, &QPushButton::clicked, this, &QDialog::reject);
-                if (def.kind == ControlKind::HelpButton)
+                if (def.kind == HelpButton)
                     connect(button, &QPushButton::clicked, this,
                             [this] { showHelpPanel(this, HelpPanel); });
                 control = button;
@@ -243,10 +226,10 @@ void SymbolEditor::buildTemplate() {
         }
         if (def.id) control->setObjectName(QString::number(def.id));
         control->setFont(templateFont(def.font, systemFont));
-        if (def.kind != ControlKind::GroupBox) {
+        if (def.kind != GroupBox) {
             if (def.style & NoMouseFocus)
                 control->setFocusPolicy(def.style & TabStop ? Qt::TabFocus : Qt::NoFocus);
-            control->setEnabled(!(def.style & DisabledAtStart));
+            control->setEnabled(!(def.style & Disabled));
         }
         if (group && control != group && group->geometry().contains(rect)) {
             control->setParent(group);
@@ -254,8 +237,8 @@ void SymbolEditor::buildTemplate() {
         }
         control->setGeometry(rect);
     }
-    declaration_ = findChild<DropDown*>(QString::number(DeclarationId));
-    definition_ = findChild<DropDown*>(QString::number(DefinitionId));
+    declaration_ = findChild<ListField*>(QString::number(DeclarationId));
+    definition_ = findChild<ListField*>(QString::number(DefinitionId));
     update_ = findChild<QPushButton*>(QString::number(UpdateId));
     delete_ = findChild<QPushButton*>(QString::number(DeleteId));
     connect(update_, &QPushButton::clicked, this, &SymbolEditor::updateSymbol);

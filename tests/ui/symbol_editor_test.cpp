@@ -542,6 +542,7 @@ void SymbolEditorTest::templateControlsAndPlacement() {
     QRect editorFrame;
     QRect ownerFrame = fixture->window->frameGeometry();
     QStringList names;
+    QStringList buttons;
     QStringList groups;
     inspect = [&](QDialog& editor) {
         editorFrame = editor.frameGeometry();
@@ -549,6 +550,8 @@ void SymbolEditorTest::templateControlsAndPlacement() {
             auto* control = editor.findChild<QWidget*>(id);
             names << (control ? control->accessibleName() : QString("(missing %1)").arg(id));
         }
+        for (auto* button : editor.findChildren<QPushButton*>())
+            buttons << button->accessibleName();
         for (auto* group : editor.findChildren<QGroupBox*>()) groups << group->title();
         auto* declaration = field(editor, 1101);
         auto* definition = field(editor, 1103);
@@ -565,6 +568,7 @@ void SymbolEditorTest::templateControlsAndPlacement() {
     EditorState state = runEditor(VariablesCommand, {});
     QVERIFY(state.opened);
     QCOMPARE(names, QStringList({"Declaration", "Definition", "Update", "Delete", "Cancel"}));
+    QCOMPARE(buttons, QStringList({"Update", "Delete", "Cancel", "Help"}));
     QCOMPARE(groups, QStringList({"D&eclaration", "De&finition"}));
     // Centred over the window in both directions (it fits on the screen).
     QVERIFY(qAbs(editorFrame.center().x() - ownerFrame.center().x()) <= 1);
