@@ -216,6 +216,10 @@ EditorState SymbolEditorTest::runEditor(int command, const QStringList& steps,
     QTimer::singleShot(0, this, [&] {
         auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!editor || editor->objectName() != "1100") return;
+        // A failed check returns early; the editor must still close, or the run would hang.
+        const std::unique_ptr<QDialog, void (*)(QDialog*)> closer(editor, [](QDialog* open) {
+            if (open->isVisible()) open->reject();
+        });
         state.opened = true;
         state.title = editor->windowTitle();
         state.declarationItems = items(field(*editor, 1101));
@@ -232,7 +236,6 @@ EditorState SymbolEditorTest::runEditor(int command, const QStringList& steps,
         state.updateEnabled = pushButton(*editor, 1104)->isEnabled();
         state.deleteEnabled = pushButton(*editor, 1105)->isEnabled();
         if (inspect && editor->isVisible()) inspect(*editor);
-        if (editor->isVisible()) editor->reject();
     });
     fixture->window->command(command);
     fixture->expect(QMessageBox::NoButton);
