@@ -1,3 +1,362 @@
-#include "ui/dialogs.h"
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <algorithm>
+#include <span>
 
-void runSymbolEditor(CalcWindow&, UserSymbolKind) {}
+#include "app/answers.h"
+#include "app/process.h"
+#include "app/qt_messages.h"
+#include "format/number_conventions.h"
+#include "functions/math_error.h"
+#include "symbols/declarations.h"
+#include "symbols/function_forms.h"
+#include "symbols/stored_symbols.h"
+#include "symbols/symbol_names.h"
+#include "ui/calc_window.h"
+#include "ui/cp850_text.h"
+#include "ui/dialog_units.h"
+#include "ui/dialogs.h"
+#include "ui/help.h"
+#include "ui/placement.h"
+
+namespace {
+
+enum class ControlKind { GroupBox, DropDown, PushButton, HelpButton };
+enum class FontName { WarpSans, WarpSansBold, SystemProportional };
+using enum ControlKind;
+using enum FontName;
+
+enum ControlStyle : unsigned {
+    TabStop = 1,
+    Disabled = 2,  // at start
+    NoMouseFocus = 4,
+    Default = 8,
+    Dismiss = 16,  // the cancel button
+};
+
+struct ControlDef {
+    int id;  // 0: a control nobody refers to
+    ControlKind kind;
+    const char* text;
+    UnitRect rect;  // a drop-down's includes its list; the entry field lies at its top
+    FontName font;
+    unsigned style;
+};
+
+enum EditorId {
+    EditorDialogId = 1100,
+    DeclarationId = 1101,
+    DefinitionId = 1103,
+    UpdateId = 1104,
+    DeleteId = 1105,
+    CancelId = 2,
+};
+
+constexpr int FrameWidthUnits = 186;
+constexpr int FrameHeightUnits = 79;
+constexpr int HelpPanel = 3001;
+
+// Dialog 1100, shared by both editors, in template order.
+// clang-format off
+constexpr ControlDef EditorTemplate[] = {
+    // id           kind        text            rect              font                style
+    {0,             GroupBox,   "D&eclaration", {4, 50, 178, 26}, WarpSansBold,       0},
+    {DeclarationId, DropDown,   "",             {10, 1, 167, 65}, SystemProportional, TabStop},
+    {0,             GroupBox,   "De&finition",  {4, 21, 178, 26}, WarpSansBold,       0},
+    {DefinitionId,  DropDown,   "",             {10, 1, 167, 37}, SystemProportional, TabStop},
+    {UpdateId,      PushButton, "&Update",      {3, 3, 42, 14},   WarpSans,
+     Disabled | NoMouseFocus},
+    {DeleteId,      PushButton, "&Delete",      {49, 3, 42, 14},  WarpSans,
+     Disabled | NoMouseFocus},
+    {CancelId,      PushButton, "Cancel",       {95, 3, 42, 14},  WarpSans,
+     Default | Dismiss | TabStop | NoMouseFocus},
+    {0,             HelpButton, "&Help",        {141, 3, 42, 14}, WarpSans,           NoMouseFocus},
+};
+// clang-format on
+
+// What the two editors do differently.
+struct EditorKind {
+    UserSymbolKind kind;
+    const char* title;
+    int declarationLimit;
+    int definitionLimit;
+    bool (*declare)(std::string_view declaration, std::string_view definition);
+    SymbolKind symbolKind;  // what a name must be bound to for Delete and for its definition
+};
+
+constexpr EditorKind EditorKinds[] = {
+    {UserSymbolKind::Variable, "User-defined variables", 39, 31, declareVariable,
+     SymbolKind::Variable},
+    {UserSymbolKind::Function, "User-defined functions", 127, 511, declareFunction,
+     SymbolKind::UserFunction},
+};
+
+const EditorKind& editorKind(UserSymbolKind kind) {
+    return *std::find_if(std::begin(EditorKinds), std::end(EditorKinds),
+                         [kind](const EditorKind& k) { return k.kind == kind; });
+}
+
+QFont templateFont(FontName name, QFont font) {
+    font.setPointSizeF(name == FontName::SystemProportional ? 10 : 9);
+    font.setBold(name == FontName::WarpSansBold);
+    return font;
+}
+
+// Both lists are in ascending order; ignoring case first keeps "a" and "B" where a reader
+// looks for them, and case then settles the order of otherwise equal texts.
+void sortAscending(QStringList& texts) {
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+// QComboBox also reports a typed text that equals an item as activated; only a pick from
+// the open list counts here, and the list has just closed when the pick is reported.
+class ListField : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    bool pickedFromList() const { return listJustClosed_; }
+
+  protected:
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        listJustClosed_ = true;
+        QTimer::singleShot(0, this, [this] { listJustClosed_ = false; });
+    }
+
+  private:
+    bool listJustClosed_ = false;
+};
+
+class SymbolEditor : public QDialog {
+  public:
+    SymbolEditor(CalcWindow& owner, UserSymbolKind kind);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildTemplate();
+    void fillLists();
+    const Symbol* boundSymbol(const std::string& name) const;
+    void declarationChanged();
+    void definitionChosen(int index);
+    void enableUpdate();
+    void updateSymbol();
+    void deleteSymbol();
+
+    const EditorKind& kind_;
+    ListField* declaration_ = nullptr;
+    ListField* definition_ = nullptr;
+    QPushButton* update_ = nullptr;
+    QPushButton* delete_ = nullptr;
+};
+
+SymbolEditor::SymbolEditor(CalcWindow& owner, UserSymbolKind kind)
+    : QDialog(&owner), kind_(editorKind(kind)) {
+    setObjectName(QString::number(EditorDialogId));
+    setWindowTitle(QString::fromLatin1(kind_.title));
+    buildTemplate();
+    declaration_->lineEdit()->setMaxLength(kind_.declarationLimit);
+    definition_->lineEdit()->setMaxLength(kind_.definitionLimit);
+    fillLists();
+    connect(declaration_, &QComboBox::editTextChanged, this, &SymbolEditor::declarationChanged);
+    connect(definition_, &QComboBox::editTextChanged, this, &SymbolEditor::enableUpdate);
+    if (kind_.kind == UserSymbolKind::Function)
+        connect(definition_, &QComboBox::activated, this, &SymbolEditor::definitionChosen);
+}
+
+// Placed once shown, when the frame around the dialog is known.
+void SymbolEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        placeNearOwner(*this, *parentWidget(), CenterHorizontally | CenterVertically);
+}
+
+// A control whose field lies inside the group box before it becomes the box's child, so
+// that the box's accelerator reaches it and a screen reader hears the box's title.
+void SymbolEditor::buildTemplate() {
+    QFont systemFont = font();
+    systemFont.setPointSizeF(10);
+    const DialogUnits units(systemFont);
+    setFixedSize(units.width(FrameWidthUnits), units.height(FrameHeightUnits));
+    QGroupBox* group = nullptr;
+    for (const ControlDef& def : EditorTemplate) {
+        const QString text = QString::fromLatin1(def.text);
+        const QString plainText = QString(text).remove('&');
+        QRect rect = units.toPixels(def.rect, 0, FrameHeightUnits);
+        QWidget* control = nullptr;
+        switch (def.kind) {
+            case GroupBox:
+                control = group = new QGroupBox(text, this);
+                break;
+            case DropDown: {
+                auto* box = new ListField(this);
+                box->setEditable(true);
+                box->setInsertPolicy(QComboBox::NoInsert);
+                box->setCompleter(nullptr);  // the field shows exactly what was typed
+                box->setMaxVisibleItems(std::max(
+                    1, (rect.height() - box->sizeHint().height()) / box->fontMetrics().height()));
+                rect.setHeight(box->sizeHint().height());
+                if (group) box->setAccessibleName(group->title().remove('&'));
+                box->lineEdit()->setAccessibleName(box->accessibleName());
+                control = box;
+                break;
+            }
+            case PushButton:
+            case HelpButton: {
+                auto* button = new QPushButton(text, this);
+                button->setAutoDefault(false);
+                button->setDefault(def.style & Default);
+                button->setAccessibleName(plainText);
+                if (def.style & Dismiss)
+                    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+                if (def.kind == HelpButton)
+                    connect(button, &QPushButton::clicked, this,
+                            [this] { showHelpPanel(this, HelpPanel); });
+                control = button;
+                break;
+            }
+        }
+        if (def.id) control->setObjectName(QString::number(def.id));
+        control->setFont(templateFont(def.font, systemFont));
+        if (def.kind != GroupBox) {
+            if (def.style & NoMouseFocus)
+                control->setFocusPolicy(def.style & TabStop ? Qt::TabFocus : Qt::NoFocus);
+            control->setEnabled(!(def.style & Disabled));
+        }
+        if (group && control != group && group->geometry().contains(rect)) {
+            control->setParent(group);
+            rect.translate(-group->pos());
+        }
+        control->setGeometry(rect);
+    }
+    declaration_ = findChild<ListField*>(QString::number(DeclarationId));
+    definition_ = findChild<ListField*>(QString::number(DefinitionId));
+    update_ = findChild<QPushButton*>(QString::number(UpdateId));
+    delete_ = findChild<QPushButton*>(QString::number(DeleteId));
+    connect(update_, &QPushButton::clicked, this, &SymbolEditor::updateSymbol);
+    connect(delete_, &QPushButton::clicked, this, &SymbolEditor::deleteSymbol);
+}
+
+const Symbol* SymbolEditor::boundSymbol(const std::string& name) const {
+    const Symbol* symbol = symbolTable.find(name);
+    return symbol && symbol->kind == kind_.symbolKind ? symbol : nullptr;
+}
+
+// A slot whose name the table binds to nothing of its kind (a variable and a function of
+// one name) has no definition to show, so it adds no item to the Definition list.
+void SymbolEditor::fillLists() {
+    QStringList declarations;
+    QStringList definitions;
+    for (int slot = 0; slot < UserSymbolSlots::SlotCount; ++slot) {
+        const std::string* text = kind_.kind == UserSymbolKind::Variable ? variableList.slot(slot)
+                                                                         : functionList.slot(slot);
+        if (!text) continue;
+        declarations << fromCp850(*text);
+        auto entry = boundSlot(kind_.kind, slot);
+        if (!entry) continue;
+        definitions << fromCp850(kind_.kind == UserSymbolKind::Variable
+                                     ? resultText(entry->symbol.value)
+                                     : toDisplayConvention(entry->symbol.definition));
+    }
+    sortAscending(declarations);
+    sortAscending(definitions);
+    declaration_->addItems(declarations);
+    definition_->addItems(definitions);
+    // Adding the first item makes it current; both fields start empty.
+    declaration_->setCurrentIndex(-1);
+    definition_->setCurrentIndex(-1);
+}
+
+// A variable's name is looked up as typed, blanks and all. A function's name is followed
+// by the parameter names the user wants to see its body under; a body that needs another
+// count of parameters cannot be shown under them.
+void SymbolEditor::declarationChanged() {
+    const std::string text = toCp850(declaration_->currentText());
+    if (kind_.kind == UserSymbolKind::Variable) {
+        const Symbol* variable = boundSymbol(text);
+        definition_->setEditText(variable ? fromCp850(resultText(variable->value)) : QString());
+        delete_->setEnabled(variable != nullptr);
+    } else {
+        auto scanned = scanSymbolName(text);
+        const Symbol* function = scanned ? boundSymbol(scanned->name) : nullptr;
+        if (function) {
+            auto parameters = parseParameters(std::string_view(text).substr(scanned->end));
+            if (parameters && int(parameters->size()) == function->argumentCount)
+                definition_->setEditText(
+                    fromCp850(toDisplayConvention(toUserForm(function->definition, *parameters))));
+            else
+                definition_->clearEditText();
+        }
+        delete_->setEnabled(function != nullptr);
+    }
+    enableUpdate();
+}
+
+// Takes another function's body over under the declaration's parameter names; a reference
+// beyond them shows as '?'.
+void SymbolEditor::definitionChosen(int index) {
+    if (!definition_->pickedFromList()) return;
+    const std::string body = toCp850(definition_->itemText(index));
+    const std::string declaration = toCp850(declaration_->currentText());
+    const std::string_view rest =
+        std::string_view(declaration).substr(FunctionList::leadingName(declaration).size());
+    auto parameters = parseParameters(rest);
+    definition_->setEditText(parameters ? fromCp850(toUserForm(body, *parameters)) : QString());
+}
+
+void SymbolEditor::enableUpdate() {
+    update_->setEnabled(!declaration_->currentText().isEmpty() &&
+                        !definition_->currentText().isEmpty());
+}
+
+// A failed declaration leaves the dialog open with the user's texts; a full list is told
+// apart from a bad declaration, and its flag is cleared once told.
+void SymbolEditor::updateSymbol() {
+    const std::string declaration = toCp850(declaration_->currentText());
+    const std::string definition = toCp850(definition_->currentText());
+    if (declaration.empty() || definition.empty()) return;
+    bool declared = false;
+    try {
+        declared = kind_.declare(declaration, definition);
+    } catch (const FloatingPointException&) {
+        // The value could not be computed: as bad a declaration as any other.
+    }
+    if (declared) {
+        storeUserSymbols(kind_.kind);
+        accept();
+        return;
+    }
+    int message = SymbolNotUpdated;
+    if (variableList.full) {
+        variableList.full = false;
+        message = VariableSpaceExhausted;
+    } else if (functionList.full) {
+        functionList.full = false;
+        message = FunctionSpaceExhausted;
+    }
+    showMessage(message);
+}
+
+void SymbolEditor::deleteSymbol() {
+    const std::string declaration = toCp850(declaration_->currentText());
+    if (!declaration.empty()) {
+        deleteUserSymbol(kind_.kind, declaration);
+        storeUserSymbols(kind_.kind);
+    }
+    accept();
+}
+
+}  // namespace
+
+void runSymbolEditor(CalcWindow& owner, UserSymbolKind kind) {
+    SymbolEditor editor(owner, kind);
+    editor.exec();
+}
