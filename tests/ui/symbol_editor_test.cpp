@@ -294,6 +294,14 @@ void SymbolEditorTest::variablesEditor_data() {
     QTest::newRow("a math error in the definition is refused")
         << QStringList{"decl=z", "def=sqrt(0-1)", "update"} << "z"
         << "sqrt(0-1)" << true << false << true << int(SymbolNotUpdated) << untouched << startMenu;
+    // An engine error never hands the variable a stand-in value, new or existing.
+    QTest::newRow("an engine error in the definition is refused")
+        << QStringList{"decl=z", "def=1+", "update"} << "z"
+        << "1+" << true << false << true << int(SymbolNotUpdated) << untouched << startMenu;
+    QTest::newRow("an engine error keeps an existing value")
+        << QStringList{"decl=x", "def=0,33333333333333331", "update"} << "x"
+        << "0,33333333333333331" << true << true << true << int(SymbolNotUpdated) << untouched
+        << startMenu;
     QTest::newRow("Delete removes the variable") << QStringList{"decl=rate", "delete"} << "rate"
                                                  << "3" << true << true << false << 0 << "x=2.5"
                                                  << "x";
