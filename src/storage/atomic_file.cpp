@@ -98,6 +98,8 @@ bool writeFileAtomically(const std::string& path, std::string_view contents) {
     if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
     // A file its owner made read-only is kept, although the directory would let us replace it.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
+    // What a killed writer left here goes now, whichever file of ours this directory holds.
+    removeStaleTemporaries(target);
     std::string pattern = temporaryPrefix(target) + std::to_string(::getpid()) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

@@ -18,7 +18,8 @@ bool writeFileAtomically(const std::string& path, std::string_view contents);
 bool writeFileOrStream(const std::string& path, std::string_view contents);
 
 // Removes temporary files that an interrupted write of path left in its directory. A
-// temporary file of a writer that is still running is left alone.
+// temporary file of a writer that is still running is left alone. Every write does this
+// first, so an export's folder is tidied by the next export there.
 void removeStaleTemporaries(const std::string& path);
 
 // The name prefix of the temporary files of path (a hidden file beside it); for tests.

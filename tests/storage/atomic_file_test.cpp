@@ -149,6 +149,19 @@ TEST(AtomicFile, AKillDuringWritesLeavesAWholeFile) {
     EXPECT_EQ(countTemporaries(dir.path()), 0);
 }
 
+// Each kill leaves a full-size temporary file; the next write of the same file removes it.
+TEST(AtomicFile, TheNextWriteRemovesWhatAKilledWriterLeft) {
+    TempDir dir;
+    std::string path = dir.file("data.txt");
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    writeFile(temporaryPrefix(path) + std::to_string(child) + ".abcdef", "partial");
+    ASSERT_EQ(countTemporaries(dir.path()), 1);
+    ASSERT_TRUE(writeFileAtomically(path, "whole"));
+    EXPECT_EQ(countTemporaries(dir.path()), 0);
+}
+
 TEST(AtomicFile, RemovesOnlyTheTemporariesOfWritersThatAreGone) {
     TempDir dir;
     std::string path = dir.file("data.txt");

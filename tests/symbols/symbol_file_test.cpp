@@ -159,8 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"emptyLastParameter", "f(x;)= x\n", ImportAborted},
                     FailureCase{"noClosingParenFirst", "f(x+1;y)= x\nr= 1\n", ImportAborted},
                     FailureCase{"mathError", "q= asin(2)\n", ImportAborted},
-                    FailureCase{"overLongLine", "a= 1\nb= " + std::string(1021, '1') + "\n",
-                                ImportAborted}),
+                    FailureCase{
+                        "overLongLine",
+                        "a= 1\nb= " + std::string(SymbolFile::MaxLineLength - 2, '1') + "\n",
+                        ImportAborted}),
     [](const auto& info) { return info.param.label; });
 
 // Where the host delivers one, a floating-point exception must reach the start-up guard
@@ -249,6 +251,26 @@ TEST_F(SymbolFiles, TheLongestLineIsTakenWhole) {
     ASSERT_TRUE(
         importSymbols(write("long.txt", "f(x)= x+" + digits.substr(0, 1015) + "\n")).succeeded());
     EXPECT_EQ(definition("f").size(), 2 + 1015u);
+}
+
+// The longest function the editor takes: 63 parameters in 127 characters, a body of 511 that
+// names the last one throughout, each name becoming "#62".
+TEST_F(SymbolFiles, TheLongestEditorFunctionExportsAndImportsAgain) {
+    std::string declaration = "f(";
+    for (int i = 0; i < 62; ++i) declaration += std::string(1, char('a' + i % 26)) + ";";
+    declaration += "z)";
+    declaration = declaration.substr(0, 125) + "z)";
+    std::string body;
+    while (body.size() + 2 <= 511) body += "z+";
+    body += "z";
+    ASSERT_TRUE(declareFunction(declaration, body));
+    const std::string stored = definition("f");
+    const std::string path = dir_.file("long.txt");
+    ASSERT_TRUE(exportSymbols(path).succeeded());
+    resetProcessObjects();
+    defineBuiltins(symbolTable, 0);
+    ASSERT_TRUE(importSymbols(path).succeeded()) << read(path).size();
+    EXPECT_EQ(definition("f"), stored);
 }
 
 TEST_F(SymbolFiles, FullListsAreReportedAndTheirFlagsCleared) {

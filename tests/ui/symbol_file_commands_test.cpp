@@ -281,6 +281,11 @@ void SymbolFileCommandsTest::realDialogsByKeyboard() {
         } else if (ticks > 50) {
             problem = "the dialog did not close by keyboard";
             dialog->reject();
+        } else if (accept && ticks % 10 == 0) {
+            // The name's completion list can open late and take the first Enter, as it
+            // would for a user, who then presses Enter once more.
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                QTest::keyClick(name, Qt::Key_Return);
         }
     });
     driver.start(20);
