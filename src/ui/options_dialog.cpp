@@ -203,7 +203,6 @@ void OptionsDialog::showOptions() {
     for (const Choice& choice : choices_)
         if (QAbstractButton* radio = choice.group->button(options.*choice.field))
             radio->setChecked(true);
-    for (const Choice& choice : choices_) passTabToChecked(choice.group);
     for (const Flag& flag : flags_) flag.box->setChecked(options.*flag.field != 0);
     if (options.forceIsoCompliance) enableNonIsoStandards(false);
 }

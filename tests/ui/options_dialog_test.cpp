@@ -186,7 +186,7 @@ void OptionsDialogTest::openDialog(const std::function<void(QDialog&)>& play) {
     watch.start(10);
     fixture->window->command(1400);
     QVERIFY2(seen, "the Options dialog did not open");
-    QVERIFY2(!leftOpen, "the Options dialog was left open");
+    QVERIFY2(!leftOpen || QTest::currentTestFailed(), "the Options dialog was left open");
     // The desktop gives the window back the keys; the offscreen platform leaves that to us.
     fixture->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
