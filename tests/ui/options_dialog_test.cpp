@@ -519,6 +519,20 @@ void OptionsDialogTest::controlsAreFoundByIdAndNamed() {
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
             QVERIFY2(!(widget->focusPolicy() & Qt::ClickFocus), qPrintable(widget->objectName()));
         }
+        // Buttons never overlap, and each radio button and check box sits in a group box.
+        const auto buttons = dialog.findChildren<QAbstractButton*>();
+        const auto groups = dialog.findChildren<QGroupBox*>();
+        for (QAbstractButton* button : buttons) {
+            const QRect place = button->geometry();
+            QVERIFY2(dialog.rect().contains(place), qPrintable(button->objectName()));
+            for (QAbstractButton* other : buttons)
+                QVERIFY2(other == button || !other->geometry().intersects(place),
+                         qPrintable(button->objectName() + " and " + other->objectName()));
+            if (qobject_cast<QPushButton*>(button)) continue;
+            QVERIFY2(std::any_of(groups.begin(), groups.end(),
+                                 [&](QGroupBox* g) { return g->geometry().contains(place); }),
+                     qPrintable(button->objectName()));
+        }
         auto* ok = dialog.findChild<QPushButton*>("1");
         QVERIFY(ok->isDefault());
         QVERIFY(dialog.findChild<QPushButton*>("help"));
