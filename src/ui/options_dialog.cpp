@@ -21,12 +21,11 @@ enum class Kind { GroupBox, Radio, Check, Push };
 enum Style : unsigned {
     Plain = 0,
     Bold = 1,           // "9.WarpSans Bold"
-    StartsGroup = 2,    // a radio button that opens a group of its own
-    DefaultButton = 4,  // Enter presses it wherever the focus is
+    DefaultButton = 2,  // Enter presses it wherever the focus is
 };
 
-// One control of the template. A radio button that starts a group names the field that holds
-// the id of its group's checked button; a check box names the field of its state.
+// One control of the template. The radio button that starts a group names the field that
+// holds the id of the group's checked button; a check box names the field of its state.
 struct ControlDef {
     int id = 0;  // 0: none
     Kind kind = Kind::GroupBox;
@@ -37,57 +36,47 @@ struct ControlDef {
     std::uint32_t Options::*flag = nullptr;
 };
 
+constexpr ControlDef groupBox(int id, const char* caption, UnitRect rect) {
+    return {.id = id, .kind = Kind::GroupBox, .caption = caption, .rect = rect, .style = Bold};
+}
+constexpr ControlDef radio(int id, const char* caption, UnitRect rect,
+                           std::uint16_t Options::*startsGroupOf = nullptr) {
+    return {
+        .id = id, .kind = Kind::Radio, .caption = caption, .rect = rect, .choice = startsGroupOf};
+}
+constexpr ControlDef check(int id, const char* caption, UnitRect rect,
+                           std::uint32_t Options::*flag) {
+    return {.id = id, .kind = Kind::Check, .caption = caption, .rect = rect, .flag = flag};
+}
+constexpr ControlDef push(int id, const char* caption, UnitRect rect, unsigned style = Plain) {
+    return {.id = id, .kind = Kind::Push, .caption = caption, .rect = rect, .style = style};
+}
+
 constexpr int OptionsDialogId = 1400;
 constexpr int ForceIsoBox = 1432;
 constexpr int OptionsHelpPanel = 4100;
 constexpr UnitRect Frame{0, 3, 186, 109};
 
-using enum Kind;
-
 constexpr ControlDef controls[] = {
-    {1410, GroupBox, "Standard", {4, 64, 85, 41}, Bold},
-    {1412, Radio, "PM", {9, 87, 78, 10}, StartsGroup, &Options::standard},
-    {1411, Radio, "ISO 31-0", {9, 77, 78, 10}},
-    {1413, Radio, "ASCII", {9, 67, 78, 10}},
-    {1420, GroupBox, "Initial window", {96, 64, 85, 41}, Bold},
-    {1421, Radio, "At mouse pointer", {101, 87, 78, 10}, StartsGroup, &Options::initialWindow},
-    {1422, Radio, "At last position", {101, 77, 78, 10}},
-    {1423, Radio, "At saved position", {101, 67, 78, 10}},
-    {0, GroupBox, "Power options", {4, 20, 85, 41}, Bold},
-    {1431, Check, "Dynamic EXE button", {9, 43, 78, 10}, Plain, nullptr, &Options::dynamicExe},
-    {1433,
-     Check,
-     "Copy result to clipboard",
-     {9, 33, 78, 10},
-     Plain,
-     nullptr,
-     &Options::copyResultToClipboard},
-    {1432,
-     Check,
-     "Force ISO compliance",
-     {9, 23, 78, 10},
-     Plain,
-     nullptr,
-     &Options::forceIsoCompliance},
-    {0, GroupBox, "Input options", {96, 20, 85, 41}, Bold},
-    {1434,
-     Check,
-     "Num lock sensitivity",
-     {101, 43, 79, 10},
-     Plain,
-     nullptr,
-     &Options::numLockSensitivity},
-    {1435, Check, "Button animation", {101, 33, 79, 10}, Plain, nullptr, &Options::buttonAnimation},
-    {1436,
-     Check,
-     "Persistent input history",
-     {101, 23, 79, 10},
-     Plain,
-     nullptr,
-     &Options::persistentInputHistory},
-    {1, Push, "OK", {4, 2, 42, 14}, DefaultButton},
-    {2, Push, "Cancel", {49, 2, 42, 14}},
-    {0, Push, "Help", {94, 2, 42, 14}},
+    groupBox(1410, "Standard", {4, 64, 85, 41}),
+    radio(1412, "PM", {9, 87, 78, 10}, &Options::standard),
+    radio(1411, "ISO 31-0", {9, 77, 78, 10}),
+    radio(1413, "ASCII", {9, 67, 78, 10}),
+    groupBox(1420, "Initial window", {96, 64, 85, 41}),
+    radio(1421, "At mouse pointer", {101, 87, 78, 10}, &Options::initialWindow),
+    radio(1422, "At last position", {101, 77, 78, 10}),
+    radio(1423, "At saved position", {101, 67, 78, 10}),
+    groupBox(0, "Power options", {4, 20, 85, 41}),
+    check(1431, "Dynamic EXE button", {9, 43, 78, 10}, &Options::dynamicExe),
+    check(1433, "Copy result to clipboard", {9, 33, 78, 10}, &Options::copyResultToClipboard),
+    check(1432, "Force ISO compliance", {9, 23, 78, 10}, &Options::forceIsoCompliance),
+    groupBox(0, "Input options", {96, 20, 85, 41}),
+    check(1434, "Num lock sensitivity", {101, 43, 79, 10}, &Options::numLockSensitivity),
+    check(1435, "Button animation", {101, 33, 79, 10}, &Options::buttonAnimation),
+    check(1436, "Persistent input history", {101, 23, 79, 10}, &Options::persistentInputHistory),
+    push(1, "OK", {4, 2, 42, 14}, DefaultButton),
+    push(2, "Cancel", {49, 2, 42, 14}),
+    push(0, "Help", {94, 2, 42, 14}),
 };
 
 class OptionsDialog : public QDialog {
@@ -156,12 +145,12 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
 QWidget* OptionsDialog::makeControl(const ControlDef& def) {
     const QString caption = fromCp850(def.caption);
     switch (def.kind) {
-        case GroupBox:
+        case Kind::GroupBox:
             return new QGroupBox(caption, this);
-        case Radio: {
+        case Kind::Radio: {
             auto* radio = new QRadioButton(caption, this);
             radio->setFocusPolicy(Qt::TabFocus);
-            if (def.style & StartsGroup) {
+            if (def.choice) {
                 auto* group = new QButtonGroup(this);
                 connect(group, &QButtonGroup::buttonToggled, this,
                         [group] { passTabToChecked(group); });
@@ -171,13 +160,13 @@ QWidget* OptionsDialog::makeControl(const ControlDef& def) {
             choices_.back().group->addButton(radio, def.id);
             return radio;
         }
-        case Check: {
+        case Kind::Check: {
             auto* box = new QCheckBox(caption, this);
             box->setFocusPolicy(Qt::TabFocus);
             flags_.push_back({box, def.flag});
             return box;
         }
-        case Push:
+        case Kind::Push:
             break;
     }
     auto* button = new QPushButton(caption, this);
