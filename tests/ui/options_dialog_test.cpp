@@ -1,12 +1,9 @@
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
