@@ -806,7 +806,7 @@ void OptionsDialogTest::initialWindowAcrossRestart() {
     this->start(start);
     openDialog([&](QDialog& dialog) { playDialog(dialog, choice + " #1"); });
     fixture->window->move(saved);
-    fixture->window->command(SaveSettingsId);
+    fixture->window->command(2001);
     fixture->window->move(last);
     finish();
 
