@@ -24,6 +24,9 @@ class DialogUnits {
     QRect toPixels(const UnitRect& rect, int originX, int areaHeight) const;
     int width(int units) const;
     int height(int units) const;
+    // The same units stretched sideways: a template laid out for a narrow font keeps its
+    // proportions where the desktop's letters are wider.
+    DialogUnits widened(double factor) const { return {unitWidth_ * factor, unitHeight_}; }
 
   private:
     double unitWidth_;

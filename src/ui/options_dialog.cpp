@@ -1,9 +1,11 @@
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 #include <vector>
 
 #include "app/process.h"
@@ -118,14 +120,27 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
     QFont boldFont = uiFont;
     boldFont.setBold(true);
 
+    std::vector<std::pair<QWidget*, const ControlDef*>> made;
     for (const ControlDef& def : controls) {
         QWidget* control = makeControl(def);
         if (def.id) control->setObjectName(QString::number(def.id));
-        control->setGeometry(units.toPixels(def.rect, 0, Frame.height));
         control->setAccessibleName(fromCp850(def.caption));
         if (def.style & Bold) control->setFont(boldFont);
+        made.emplace_back(control, &def);
     }
-    setFixedSize(units.width(Frame.width), units.height(Frame.height));
+    // The template's widths suit a narrow font; with the desktop's, a caption such as
+    // "Persistent input history" would be cut. The whole layout widens until every one fits.
+    double widening = 1;
+    for (const auto& [control, def] : made) {
+        if (!qobject_cast<QAbstractButton*>(control) || qobject_cast<QPushButton*>(control))
+            continue;
+        const int room = units.toPixels(def->rect, 0, Frame.height).width();
+        if (room > 0) widening = std::max(widening, double(control->sizeHint().width()) / room);
+    }
+    const DialogUnits fitted = units.widened(widening);
+    for (const auto& [control, def] : made)
+        control->setGeometry(fitted.toPixels(def->rect, 0, Frame.height));
+    setFixedSize(fitted.width(Frame.width), fitted.height(Frame.height));
     showOptions();
     // Connected only now: opening with the option set disables, it does not select.
     connect(findChild<QCheckBox*>(QString::number(ForceIsoBox)), &QCheckBox::toggled, this,

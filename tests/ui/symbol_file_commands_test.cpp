@@ -270,6 +270,9 @@ void SymbolFileCommandsTest::realDialogsByKeyboard() {
                 return;
             }
             proposed = name->text();
+            // The completion list fills from a thread of its own and may open over the field
+            // at any moment, taking the Enter meant for the dialog; the test types without it.
+            name->setCompleter(nullptr);
             name->setFocus();
             if (accept) {
                 name->selectAll();
@@ -278,14 +281,19 @@ void SymbolFileCommandsTest::realDialogsByKeyboard() {
             } else {
                 QTest::keyClick(name, Qt::Key_Escape);
             }
-        } else if (ticks > 50) {
+        } else if (ticks > 150) {
             problem = "the dialog did not close by keyboard";
             dialog->reject();
         } else if (accept && ticks % 10 == 0) {
-            // The name's completion list can open late and take the first Enter, as it
-            // would for a user, who then presses Enter once more.
-            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+            // The folder's listing arrives from a thread of its own and may select the
+            // proposed name again over what was typed; a user would type it once more.
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) {
+                if (name->text() != path("chosen.txt")) {
+                    name->selectAll();
+                    QTest::keyClicks(name, path("chosen.txt"));
+                }
                 QTest::keyClick(name, Qt::Key_Return);
+            }
         }
     });
     driver.start(20);
