@@ -120,6 +120,8 @@ void openHelp(QWidget* context, const QUrl& url) {
 std::pair<QWidget*, int> helpForFocus() {
     QWidget* window = QApplication::activeWindow();
     if (!window) return {nullptr, 0};
+    if (const QVariant own = window->property(HelpPanelProperty); own.isValid())
+        return {window, own.toInt()};
     bool named = false;
     const int windowId = window->objectName().toInt(&named);
     if (!named) return {window, 0};

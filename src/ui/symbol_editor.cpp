@@ -59,7 +59,6 @@ enum EditorId {
 
 constexpr int FrameWidthUnits = 186;
 constexpr int FrameHeightUnits = 79;
-constexpr int HelpPanel = 3001;
 
 // Dialog 1100, shared by both editors, in template order.
 // clang-format off
@@ -87,13 +86,14 @@ struct EditorKind {
     int definitionLimit;
     bool (*declare)(std::string_view declaration, std::string_view definition);
     SymbolKind symbolKind;  // what a name must be bound to for Delete and for its definition
+    int helpPanel;          // for the Help button and F1
 };
 
 constexpr EditorKind EditorKinds[] = {
     {UserSymbolKind::Variable, "User-defined variables", 39, 31, declareVariable,
-     SymbolKind::Variable},
+     SymbolKind::Variable, 3101},
     {UserSymbolKind::Function, "User-defined functions", 127, 511, declareFunction,
-     SymbolKind::UserFunction},
+     SymbolKind::UserFunction, 3102},
 };
 
 const EditorKind& editorKind(UserSymbolKind kind) {
@@ -162,6 +162,7 @@ SymbolEditor::SymbolEditor(CalcWindow& owner, UserSymbolKind kind)
     : QDialog(&owner), kind_(editorKind(kind)) {
     setObjectName(QString::number(EditorDialogId));
     setWindowTitle(QString::fromLatin1(kind_.title));
+    setProperty(HelpPanelProperty, kind_.helpPanel);
     buildTemplate();
     declaration_->lineEdit()->setMaxLength(kind_.declarationLimit);
     definition_->lineEdit()->setMaxLength(kind_.definitionLimit);
@@ -219,7 +220,7 @@ void SymbolEditor::buildTemplate() {
                     connect(button, &QPushButton::clicked, this, &QDialog::reject);
                 if (def.kind == HelpButton)
                     connect(button, &QPushButton::clicked, this,
-                            [this] { showHelpPanel(this, HelpPanel); });
+                            [this] { showHelpPanel(this, kind_.helpPanel); });
                 control = button;
                 break;
             }

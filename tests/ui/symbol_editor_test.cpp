@@ -13,6 +13,7 @@
 #include "symbols/declarations.h"
 #include "symbols/stored_symbols.h"
 #include "ui/cp850_text.h"
+#include "ui/help.h"
 #include "ui/popup_menu.h"
 #include "window_fixture.h"
 
@@ -117,6 +118,8 @@ class SymbolEditorTest : public QObject {
     void definitionsInTheDisplayConvention();
     void templateControlsAndPlacement();
     void keyboardReachesEveryControl();
+    void helpShowsEachEditorsPage_data();
+    void helpShowsEachEditorsPage();
 
   private:
     void declare(const QStringList& symbols);
@@ -607,6 +610,34 @@ void SymbolEditorTest::keyboardReachesEveryControl() {
     runEditor(FunctionsCommand, {});
     QCOMPARE(chain, QStringList({"1101", "1103", "2", "1101"}));
     QCOMPARE(afterAccelerator, "1103");
+}
+
+void SymbolEditorTest::helpShowsEachEditorsPage_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("panel");
+    QTest::newRow("variables") << VariablesCommand << 3101;
+    QTest::newRow("functions") << FunctionsCommand << 3102;
+}
+
+// Both editors share one template, but each answers a help request with its own page.
+void SymbolEditorTest::helpShowsEachEditorsPage() {
+    QFETCH(int, command);
+    QFETCH(int, panel);
+    fixture->open();
+    int byKey = 0;
+    int byButton = 0;
+    inspect = [&](QDialog& editor) {
+        fixture->key(Qt::Key_F1);
+        byKey = shownHelpPanel();
+        if (QWidget* help = helpWindow()) help->close();
+        for (QPushButton* button : editor.findChildren<QPushButton*>())
+            if (button->accessibleName() == "Help") button->click();
+        byButton = shownHelpPanel();
+        if (QWidget* help = helpWindow()) help->close();
+    };
+    runEditor(command, {});
+    QCOMPARE(byKey, panel);
+    QCOMPARE(byButton, panel);
 }
 
 QTEST_MAIN(SymbolEditorTest)
