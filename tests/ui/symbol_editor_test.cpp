@@ -250,7 +250,9 @@ EditorState SymbolEditorTest::runEditor(int command, const QStringList& steps,
 // until an editor changes something).
 const QStringList StartSymbols = {"v:x=2,5", "v:rate=3", "f:f(x;y)=x*y", "f:g(x;y)=x*2"};
 
-void SymbolEditorTest::variablesEditor_data() {
+// Both editors' tables: the steps, then the fields, the buttons' states, whether the dialog
+// is still open, the message shown, the kind's stored record and its submenu afterwards.
+static void addEditorColumns() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("declaration");
     QTest::addColumn<QString>("definition");
@@ -258,8 +260,12 @@ void SymbolEditorTest::variablesEditor_data() {
     QTest::addColumn<bool>("remove");
     QTest::addColumn<bool>("open");
     QTest::addColumn<int>("message");
-    QTest::addColumn<QString>("stored");  // the VARIABLES record afterwards
-    QTest::addColumn<QString>("menu");    // the Variables submenu afterwards
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("menu");
+}
+
+void SymbolEditorTest::variablesEditor_data() {
+    addEditorColumns();
 
     const QString untouched = "(none)";
     const QString startMenu = "x rate";
@@ -357,15 +363,7 @@ void SymbolEditorTest::variablesEditor() {
 }
 
 void SymbolEditorTest::functionsEditor_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("declaration");
-    QTest::addColumn<QString>("definition");
-    QTest::addColumn<bool>("update");
-    QTest::addColumn<bool>("remove");
-    QTest::addColumn<bool>("open");
-    QTest::addColumn<int>("message");
-    QTest::addColumn<QString>("stored");  // the FUNCTIONS record afterwards
-    QTest::addColumn<QString>("menu");    // the Functions submenu afterwards
+    addEditorColumns();
 
     const QString untouched = "(none)";
     const QString startMenu = "f g";
