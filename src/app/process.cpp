@@ -25,6 +25,8 @@ const char* pendingErrorName = nullptr;
 Profile profile;
 bool inputHistoryModified = false;
 bool inputHistoryLoaded = false;
+InputHistoryBaseline inputHistoryBaseline;
+StoredSymbolsBaseline storedSymbolsBaseline;
 
 bool startingUp = true;
 bool showIcon = true;
@@ -55,6 +57,8 @@ void resetProcessObjects() {
     profile.close();
     inputHistoryModified = false;
     inputHistoryLoaded = false;
+    inputHistoryBaseline = {};
+    storedSymbolsBaseline = {};
     startingUp = true;
     showIcon = true;
     showSplash = true;

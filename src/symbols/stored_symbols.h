@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,22 @@ std::string userSymbolsRecord(UserSymbolKind kind);
 // the end of the data ends the walk and is dropped; one without a name is skipped.
 void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record);
 
+// What this run last loaded from or wrote to each record, entry bytes by name (a function's
+// name is its declaration's leading name). A store tells this run's changes from another
+// run's by it.
+struct StoredSymbolsBaseline {
+    std::map<std::string, std::string, std::less<>> variables;
+    std::map<std::string, std::string, std::less<>> functions;
+};
+
 // Reads both records from the process-wide profile: variables first, then functions.
 void loadUserSymbols();
-// Rewrites the kind's record whole; write errors are not reported.
+// Rewrites the kind's record; write errors are not reported. Another window on the same
+// profile may have written it since this run loaded it, so the stored record is merged in:
+// this run's entries in slot order, then the stored ones whose names this run neither holds
+// nor ever had (another run added them), at most 64. An entry this run has not changed
+// since its baseline takes the stored bytes when another run changed them.
 void storeUserSymbols(UserSymbolKind kind);
+
+// The merge itself, for the stored bytes of the kind's record (nullptr when missing).
+std::string mergedUserSymbolsRecord(UserSymbolKind kind, const std::string* stored);
