@@ -213,6 +213,7 @@ void loadInputHistory() {
         if (inputHistory.prepend(text)) inputHistoryModified = true;
     inputHistoryBaseline.memory.assign(entries.rbegin(), entries.rend());
     inputHistoryBaseline.file = std::move(entries);
+    inputHistoryBaseline.fileIsMemory = true;
     inputHistoryLoaded = true;
 }
 
@@ -224,10 +225,9 @@ bool saveInputHistory() {
     std::vector<std::string> stored;
     if (readHistoryFile(path, stored) == FileState::Unreadable) return false;
     std::vector<std::string> current = memoryEntries();
-    std::string contents;
-    if (stored == inputHistoryBaseline.file) {
-        contents = historyText(current);
-    } else {
+    const std::string own = historyText(current);
+    std::string contents = own;
+    if (stored != inputHistoryBaseline.file || !inputHistoryBaseline.fileIsMemory) {
         std::vector<std::string> storedOldestFirst(stored.rbegin(), stored.rend());
         contents =
             historyText(mergedEntries(storedOldestFirst, inputHistoryBaseline.memory, current));
@@ -235,6 +235,7 @@ bool saveInputHistory() {
     if (!writeFileAtomically(path, contents)) return false;
     inputHistoryBaseline.file = entriesOfText(contents);
     inputHistoryBaseline.memory = std::move(current);
+    inputHistoryBaseline.fileIsMemory = contents == own;
     inputHistoryModified = false;
     return true;
 }

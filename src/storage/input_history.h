@@ -39,10 +39,12 @@ void moveInputCursorPastNewest();
 
 // What this run last knew of the history file (inputHistoryBaseline, app/process.h): the
 // entries the file held when this run last read or wrote it, newest first, and the entries
-// in memory that this run's later changes are counted from, oldest first.
+// in memory that this run's later changes are counted from, oldest first. While the file
+// holds just what memory held then, a save finding it unchanged writes memory as it is.
 struct InputHistoryBaseline {
     std::vector<std::string> file;
     std::vector<std::string> memory;
+    bool fileIsMemory = true;
 };
 
 // Each does nothing while "Persistent input history" is off. Loading adds the file's

@@ -411,8 +411,8 @@ TEST_F(StoredSymbolsInProfile, AnotherWindowsImportSurvivesThisWindowsStore) {
     resetProcessObjects();
     ASSERT_TRUE(profile.open(dir_.file("tallypad.ini")));
     loadUserSymbols();
-    EXPECT_EQ(variableList.count(), 32);
     EXPECT_EQ(functionList.count(), 31);
+    ASSERT_EQ(variableList.count(), 32);
     EXPECT_EQ(*variableList.slot(1), "mine");
     EXPECT_EQ(*variableList.slot(2), "v0");
     ASSERT_NE(symbolTable.find("v29"), nullptr);
