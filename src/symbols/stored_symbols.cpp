@@ -42,9 +42,7 @@ std::optional<BoundSlot> boundSlot(UserSymbolKind kind, int slot) {
     return BoundSlot{*text, *s};
 }
 
-using EntryBytes = std::map<std::string, std::string, std::less<>>;
-
-static EntryBytes& baselineOf(UserSymbolKind kind) {
+static EntryBytesByName& baselineOf(UserSymbolKind kind) {
     return kind == UserSymbolKind::Variable ? storedSymbolsBaseline.variables
                                             : storedSymbolsBaseline.functions;
 }
@@ -54,10 +52,14 @@ static std::string_view entryName(UserSymbolKind kind, std::string_view text) {
     return kind == UserSymbolKind::Variable ? text : FunctionList::leadingName(text);
 }
 
+namespace {
+
 struct HeldEntry {
     std::string_view name;
     std::string bytes;
 };
+
+}  // namespace
 
 // This run's entries in slot order.
 static std::vector<HeldEntry> heldEntries(UserSymbolKind kind) {
@@ -164,7 +166,7 @@ void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record) {
 
 std::string mergedUserSymbolsRecord(UserSymbolKind kind, const std::string* stored) {
     const std::vector<HeldEntry> held = heldEntries(kind);
-    const EntryBytes& baseline = baselineOf(kind);
+    const EntryBytesByName& baseline = baselineOf(kind);
     std::vector<StoredEntry> entries;
     if (stored) entries = storedEntries(kind, *stored);
     // A name stored twice loads with its later entry, so that one is the stored one.
@@ -204,7 +206,7 @@ static std::string readRecord(std::string_view key) {
 static void loadRecord(UserSymbolKind kind) {
     const std::string record = readRecord(keyOf(kind));
     takeUserSymbolsRecord(kind, record);
-    EntryBytes& baseline = baselineOf(kind);
+    EntryBytesByName& baseline = baselineOf(kind);
     baseline.clear();
     for (const StoredEntry& entry : storedEntries(kind, record))
         if (entry.takeable)
@@ -217,13 +219,14 @@ void loadUserSymbols() {
     loadRecord(UserSymbolKind::Function);
 }
 
-void storeUserSymbols(UserSymbolKind kind) {
+bool storeUserSymbols(UserSymbolKind kind) {
     auto merge = [kind](const std::string* stored) {
         return mergedUserSymbolsRecord(kind, stored);
     };
-    if (!profile.updateData(ProfileApplication, keyOf(kind), merge)) return;
-    EntryBytes& baseline = baselineOf(kind);
+    if (!profile.updateData(ProfileApplication, keyOf(kind), merge)) return false;
+    EntryBytesByName& baseline = baselineOf(kind);
     baseline.clear();
     for (HeldEntry& entry : heldEntries(kind))
         baseline.insert_or_assign(std::string(entry.name), std::move(entry.bytes));
+    return true;
 }
