@@ -22,6 +22,8 @@ std::uint32_t randState = 1;
 Profile profile;
 bool inputHistoryModified = false;
 bool inputHistoryLoaded = false;
+InputHistoryBaseline inputHistoryBaseline;
+StoredSymbolsBaseline storedSymbolsBaseline;
 
 bool startingUp = true;
 bool showIcon = true;
@@ -52,6 +54,8 @@ void resetProcessObjects() {
     profile.close();
     inputHistoryModified = false;
     inputHistoryLoaded = false;
+    inputHistoryBaseline = {};
+    storedSymbolsBaseline = {};
     startingUp = true;
     showIcon = true;
     showSplash = true;

@@ -7,9 +7,11 @@
 #include "engine/syntax_flags.h"
 #include "format/calc_mode.h"
 #include "functions/math_error.h"
+#include "storage/input_history.h"
 #include "storage/options.h"
 #include "storage/profile.h"
 #include "symbols/linked_list.h"
+#include "symbols/stored_symbols.h"
 #include "symbols/symbol_table.h"
 #include "symbols/user_symbol_lists.h"
 
@@ -38,6 +40,10 @@ extern FunctionList functionList;
 // of the history file clears this one.
 extern bool inputHistoryModified;
 extern bool inputHistoryLoaded;  // the history file has been read in this run
+// What this run last read from or wrote to the history file and the stored symbols, so that
+// a save keeps what another window on the same home wrote meanwhile.
+extern InputHistoryBaseline inputHistoryBaseline;
+extern StoredSymbolsBaseline storedSymbolsBaseline;
 
 // Start-up settings, changed only by the command line and by start-up itself.
 extern bool startingUp;             // until the calculator window has finished creating

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The input history (inputHistory and inputCursor, app/process.h): the texts the user
 // evaluated, newest at the tail, and the history file that keeps them between runs.
@@ -36,10 +37,23 @@ std::optional<HistoryView> deleteInputHistoryEntry(bool wholeTextSelected);
 // AC, and start-up after loading.
 void moveInputCursorPastNewest();
 
+// What this run last knew of the history file (inputHistoryBaseline, app/process.h): the
+// entries the file held when this run last read or wrote it, newest first, and the entries
+// in memory that this run's later changes are counted from, oldest first. While the file
+// holds just what memory held then, a save finding it unchanged writes memory as it is.
+struct InputHistoryBaseline {
+    std::vector<std::string> file;
+    std::vector<std::string> memory;
+    bool fileIsMemory = true;
+};
+
 // Each does nothing while "Persistent input history" is off. Loading adds the file's
 // lines as entries older than those in memory. Saving writes the 499 newest entries,
 // newest first, and only once the file has been loaded in this run, so that an abandoned
 // start-up never replaces a history it did not read (nor one that is no regular file).
+// When another window has saved since this run loaded or saved, the entries it added stay
+// in the file, older than those this run added; the entries this run deleted go.
+// An entry keeps a trailing CR: its line then ends in CR LF, whose CR a load takes off.
 // True when the file was written.
 void loadInputHistory();
 bool saveInputHistory();

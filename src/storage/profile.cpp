@@ -1,72 +1,22 @@
 #include "storage/profile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "storage/atomic_file.h"
-#include "storage/file_descriptor.h"
+#include "storage/file_lock.h"
 #include "storage/path_parts.h"
+#include "storage/regular_file.h"
 
 namespace {
-
-enum class FileState { Read, Missing, Unreadable };
-
-// Only a regular file is a profile: "/ini /dev/zero" must not read forever, nor the opening
-// of a pipe wait for a writer.
-FileState readRegularFile(const std::string& path, std::string& contents) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-    FileState state = FileState::Read;
-    struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) state = FileState::Unreadable;
-    contents.clear();
-    char chunk[65536];
-    while (state == FileState::Read) {
-        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n == 0) break;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            state = FileState::Unreadable;
-        else
-            contents.append(chunk, static_cast<std::size_t>(n));
-    }
-    return state;
-}
 
 bool isDirectory(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
-
-// The profile itself is replaced by every write, so the lock lives in a file of its own
-// that is never removed (removing it would let two writers lock different files).
-std::string lockPathOf(const std::string& path) {
-    return directoryOf(path) + "/." + baseNameOf(path) + ".lock";
-}
-
-class WriteLock {
-  public:
-    explicit WriteLock(const std::string& profilePath)
-        : fd_(::open(lockPathOf(profilePath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (fd_.get() < 0) return;
-        while (::flock(fd_.get(), LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                fd_.close();
-                return;
-            }
-        }
-    }
-    bool held() const { return fd_.get() >= 0; }
-
-  private:
-    FileDescriptor fd_;  // closing it releases the lock
-};
 
 }  // namespace
 
@@ -103,7 +53,7 @@ bool Profile::isOpen() const {
 
 bool Profile::canStore() {
     if (!open_ || readOnly_) return false;
-    WriteLock lock(path_);
+    FileLock lock(path_);
     if (!lock.held()) return false;
     std::string contents;
     switch (readRegularFile(path_, contents)) {
@@ -142,19 +92,27 @@ std::optional<std::size_t> Profile::querySize(std::string_view application,
 
 bool Profile::writeData(std::string_view application, std::string_view key, const void* data,
                         std::size_t size) {
+    std::string bytes = size > 0 ? std::string(static_cast<const char*>(data), size) : "";
+    return updateData(application, key, [&](const std::string*) { return bytes; });
+}
+
+bool Profile::updateData(std::string_view application, std::string_view key,
+                         const RecordUpdate& update) {
     if (!open_ || readOnly_ || application.empty() || key.empty()) return false;
-    WriteLock lock(path_);
+    FileLock lock(path_);
     if (!lock.held()) return false;
     // What another instance wrote since we last looked must survive this write.
     std::string contents;
     FileState state = readRegularFile(path_, contents);
     if (state == FileState::Unreadable) return false;
-    ProfileRecords records = parseProfileText(contents);
-    std::string& bytes = records[ProfileKey{application, key}];
-    if (size > 0)
-        bytes.assign(static_cast<const char*>(data), size);
-    else
-        bytes.clear();
+    ParsedProfileText parsed = readProfileText(contents);
+    // Lines we could not read are the user's too; the rewrite would drop them.
+    if (parsed.unreadableLines && !writeFileAtomically(path_ + ".bad", contents)) return false;
+    ProfileRecords& records = parsed.records;
+    const ProfileKey names{application, key};
+    auto stored = records.find(names);
+    std::string bytes = update(stored == records.end() ? nullptr : &stored->second);
+    records[names] = std::move(bytes);
     if (!writeFileAtomically(path_, formatProfileText(records))) return false;
     records_ = std::move(records);
     return true;

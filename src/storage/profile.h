@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 // Every write re-reads the file under a lock, replaces one record and renames a
 // temporary file over it, so a crash or a second instance loses nothing.
 // Reads come from the records as last read or written, so start-up reads the file once.
+// A file that held lines it could not read is copied to its name + ".bad" before the first
+// write replaces it.
 class Profile {
   public:
     Profile() = default;
@@ -40,6 +43,11 @@ class Profile {
     // written (callers that do not care ignore it).
     bool writeData(std::string_view application, std::string_view key, const void* data,
                    std::size_t size);
+    // Replaces the record with what update makes of the bytes stored now (nullptr for none).
+    // The file is re-read, updated and written under one lock, so that update sees what
+    // another instance wrote a moment ago.
+    using RecordUpdate = std::function<std::string(const std::string* stored)>;
+    bool updateData(std::string_view application, std::string_view key, const RecordUpdate& update);
 
   private:
     const std::string* find(std::string_view application, std::string_view key) const;

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::string_view HexDigits = "0123456789abcdef";
-constexpr std::string_view Header = "# TallyPad profile: application key bytes-in-hex\n";
+constexpr std::string_view HeaderLine = "# TallyPad profile: application key bytes-in-hex";
 constexpr std::string_view NoBytes = "-";
 
 bool isPlainNameByte(unsigned char c) {
@@ -92,20 +92,28 @@ std::optional<std::pair<ProfileKey, std::string>> parseLine(std::string_view lin
 
 }  // namespace
 
-ProfileRecords parseProfileText(std::string_view text) {
-    ProfileRecords records;
+ParsedProfileText readProfileText(std::string_view text) {
+    ParsedProfileText parsed;
     while (!text.empty()) {
         auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (auto record = parseLine(line)) records[record->first] = std::move(record->second);
+        if (auto record = parseLine(line))
+            parsed.records[record->first] = std::move(record->second);
+        else if (!line.empty() && line != HeaderLine)
+            parsed.unreadableLines = true;
     }
-    return records;
+    return parsed;
+}
+
+ProfileRecords parseProfileText(std::string_view text) {
+    return readProfileText(text).records;
 }
 
 std::string formatProfileText(const ProfileRecords& records) {
-    std::string out(Header);
+    std::string out(HeaderLine);
+    out += '\n';
     for (const auto& [names, bytes] : records) {
         out += escapeName(names.first);
         out += ' ';

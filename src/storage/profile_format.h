@@ -14,4 +14,12 @@ using ProfileRecords = std::map<ProfileKey, std::string>;
 
 // Later lines win over earlier ones with the same names.
 ProfileRecords parseProfileText(std::string_view text);
+
+// The same, telling whether any line was lost: a line that does not parse, other than an
+// empty one and the header that formatProfileText writes.
+struct ParsedProfileText {
+    ProfileRecords records;
+    bool unreadableLines = false;
+};
+ParsedProfileText readProfileText(std::string_view text);
 std::string formatProfileText(const ProfileRecords& records);

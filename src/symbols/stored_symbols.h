@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,23 @@ std::string userSymbolsRecord(UserSymbolKind kind);
 // the end of the data ends the walk and is dropped; one without a name is skipped.
 void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record);
 
+// What this run last loaded from or wrote to each record, entry bytes by name (a function's
+// name is its declaration's leading name). A store tells this run's changes from another
+// run's by it.
+using EntryBytesByName = std::map<std::string, std::string, std::less<>>;
+struct StoredSymbolsBaseline {
+    EntryBytesByName variables;
+    EntryBytesByName functions;
+};
+
 // Reads both records from the process-wide profile: variables first, then functions.
 void loadUserSymbols();
-// Rewrites the kind's record whole; write errors are not reported.
-void storeUserSymbols(UserSymbolKind kind);
+// Rewrites the kind's record; true when it was written. Another window on the same
+// profile may have written it since this run loaded it, so the stored record is merged in:
+// this run's entries in slot order, then the stored ones whose names this run neither holds
+// nor ever had (another run added them), at most 64. An entry this run has not changed
+// since its baseline takes the stored bytes when another run changed them.
+bool storeUserSymbols(UserSymbolKind kind);
+
+// The merge itself, for the stored bytes of the kind's record (nullptr when missing).
+std::string mergedUserSymbolsRecord(UserSymbolKind kind, const std::string* stored);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "app/process.h"
@@ -165,6 +166,36 @@ TEST_F(InputHistory, AHistoryThatIsNoFileIsNeitherReadNorReplaced) {
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("tallypad.his")));
 }
 
+// The check and the open are one step: a pipe put in the file's place between them would
+// still make the load wait for a writer.
+TEST_F(InputHistory, AHistorySwappedForAPipeWhileLoadingIsNeverWaitedOn) {
+    const std::string path = dir.file("tallypad.his");
+    const std::string pipe = dir.file("pipe");
+    const std::string plain = dir.file("plain");
+    writeFile(path, "x\n");
+    pid_t swapper = ::fork();
+    ASSERT_GE(swapper, 0);
+    if (swapper == 0) {
+        ::alarm(30);
+        for (;;) {
+            ::mkfifo(pipe.c_str(), 0600);
+            ::rename(pipe.c_str(), path.c_str());
+            writeFile(plain, "x\n");
+            ::rename(plain.c_str(), path.c_str());
+        }
+    }
+    int result = runInChild([] {
+        for (int i = 0; i < 3000; ++i) {
+            loadInputHistory();
+            inputHistory.reset();
+        }
+        return 0;
+    });
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+    EXPECT_EQ(result, 0);
+}
+
 TEST_F(InputHistory, WithTheOptionOffNothingIsReadOrWritten) {
     options.persistentInputHistory = 0;
     writeFile(dir.file("tallypad.his"), "kept\n");
@@ -209,6 +240,138 @@ TEST_F(InputHistory, AReadOnlyHomeIsReadAndLeftAlone) {
     ::chmod(dir.path().c_str(), 0700);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(dir.file("tallypad.his")), "kept\n");
+}
+
+// Entries that end in a CR (pasted text may) come back byte for byte.
+TEST_F(InputHistory, EntriesRoundTripWithAStrayCr) {
+    const std::vector<std::string> stored = {"a\r", "b\r\r", "c\rd", "\r", "e"};
+    for (const std::string& text : stored) addInput(text);
+    inputHistoryLoaded = true;
+    ASSERT_TRUE(saveInputHistory());
+    inputHistory.reset();
+    inputCursor = StrListIter(inputHistory);
+    loadInputHistory();
+    EXPECT_EQ(entries(), stored);
+}
+
+// What this window loaded, what another window's save left in the file after that, what
+// this window then does, and the file its save writes (newest first).
+struct HistoryMergeCase {
+    const char* label;
+    std::string loaded;
+    std::string other;
+    std::function<void()> change;
+    std::string expected;
+};
+
+void PrintTo(const HistoryMergeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class HistoryAfterAnotherWindow : public InputHistory,
+                                  public testing::WithParamInterface<HistoryMergeCase> {};
+
+// Deletes the entry with this text, as DEL on the recalled entry does.
+void deleteEntry(const char* text) {
+    moveInputCursorPastNewest();
+    while (stepInputHistory(HistoryStep::Older, true).text != text) {
+    }
+    deleteInputHistoryEntry(true);
+}
+
+std::string numberedLines(int from, int to) {
+    std::string text;
+    for (int i = to; i >= from; --i) text += "n" + std::to_string(i) + "\n";
+    return text;
+}
+
+TEST_P(HistoryAfterAnotherWindow, KeepsTheOtherWindowsEntries) {
+    const HistoryMergeCase& c = GetParam();
+    writeFile(dir.file("tallypad.his"), c.loaded);
+    loadInputHistory();
+    writeFile(dir.file("tallypad.his"), c.other);
+    c.change();
+    ASSERT_TRUE(saveInputHistory());
+    EXPECT_EQ(readFile(dir.file("tallypad.his")), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HistoryAfterAnotherWindow,
+    testing::Values(HistoryMergeCase{"itsNewEntriesStayOlderThanOurs", "b\na\n", "c\nb\na\n",
+                                     [] { addInput("d"); }, "d\nc\nb\na\n"},
+                    HistoryMergeCase{"anEntryWeDeletedGoes", "b\na\n", "c\nb\na\n",
+                                     [] { deleteEntry("a"); }, "c\nb\n"},
+                    HistoryMergeCase{"anEntryItDeletedStaysDeleted", "b\na\n", "a\n",
+                                     [] { addInput("d"); }, "d\na\n"},
+                    HistoryMergeCase{"repeatedTextsCountOnePerEntry", "x\ny\n", "z\nx\ny\n",
+                                     [] { addInput("y"); }, "y\nz\nx\ny\n"},
+                    HistoryMergeCase{"aFileItRemovedKeepsOnlyOurNewEntries", "b\na\n", "",
+                                     [] { addInput("d"); }, "d\n"},
+                    HistoryMergeCase{"theNewest499Stay", "", numberedLines(1, 499),
+                                     [] { addInput("d"); }, "d\n" + numberedLines(2, 499)}),
+    [](const auto& info) { return info.param.label; });
+
+// Runs body as another window in a child process: its own objects, the same home.
+int runAsAnotherWindow(const std::string& home, const std::function<int()>& body) {
+    return runInChild([&] {
+        resetProcessObjects();
+        homeDirectory = home;
+        options.persistentInputHistory = 1;
+        loadInputHistory();
+        return body();
+    });
+}
+
+TEST_F(InputHistory, AnotherWindowsEntrySurvivesThisWindowsSave) {
+    writeFile(dir.file("tallypad.his"), "old\n");
+    loadInputHistory();
+    ASSERT_EQ(runAsAnotherWindow(dir.path(),
+                                 [] {
+                                     addInput("theirs");
+                                     return saveInputHistory() ? 0 : 1;
+                                 }),
+              0);
+    addInput("mine");
+    ASSERT_TRUE(saveInputHistory());
+    EXPECT_EQ(readFile(dir.file("tallypad.his")), "mine\ntheirs\nold\n");
+    addInput("again");  // a second save neither loses theirs nor repeats it
+    ASSERT_TRUE(saveInputHistory());
+    EXPECT_EQ(readFile(dir.file("tallypad.his")), "again\nmine\ntheirs\nold\n");
+}
+
+// Two windows evaluate at once, each saving after every entry, as the timer would.
+TEST_F(InputHistory, WindowsSavingAtOnceKeepEachOthersEntries) {
+    writeFile(dir.file("tallypad.his"), "old\n");
+    std::vector<pid_t> windows;
+    for (const char* prefix : {"a", "b"}) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(20);
+            resetProcessObjects();
+            homeDirectory = dir.path();
+            options.persistentInputHistory = 1;
+            loadInputHistory();
+            for (int i = 0; i < 40; ++i) {
+                addInput(prefix + std::to_string(i));
+                if (!saveInputHistory()) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        windows.push_back(pid);
+    }
+    for (pid_t pid : windows) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    loadInputHistory();
+    std::vector<std::string> loaded = entries();
+    std::sort(loaded.begin(), loaded.end());
+    std::vector<std::string> expected{"old"};
+    for (const char* prefix : {"a", "b"})
+        for (int i = 0; i < 40; ++i) expected.push_back(prefix + std::to_string(i));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(loaded, expected);
 }
 
 TEST_F(InputHistory, DeletingTheFileIgnoresAMissingOne) {

@@ -14,6 +14,7 @@ TEST(ProfileFormat, RoundTripsAnyNamesAndBytes) {
     };
     std::string text = formatProfileText(records);
     EXPECT_EQ(parseProfileText(text), records);
+    EXPECT_FALSE(readProfileText(text).unreadableLines);
     EXPECT_NE(text.find("TALLYPAD VERSION 08020102\n"), std::string::npos);
     EXPECT_NE(text.find("TALLYPAD EMPTY -\n"), std::string::npos);
     EXPECT_NE(text.find("app%20with%20space key%25%0a%01%ff 000d0a20ff\n"), std::string::npos);
@@ -39,6 +40,8 @@ TEST(ProfileFormat, SkipsEveryLineThatDoesNotParseAndKeepsTheRest) {
         ProfileRecords records = parseProfileText(text);
         ProfileRecords expected{{{"TALLYPAD", "A"}, "\x01"}, {{"TALLYPAD", "B"}, "\x02"}};
         EXPECT_EQ(records, expected) << "line: " << line;
+        // An empty line loses nothing; every other one is a line the file could not give.
+        EXPECT_EQ(readProfileText(text).unreadableLines, *line != '\0') << "line: " << line;
     }
 }
 

@@ -163,6 +163,80 @@ TEST(Profile, StartsWithWhatIsIntactInADamagedFile) {
     EXPECT_EQ(onDisk.at({"TALLYPAD", "GOOD"}), "\x01\x02");
 }
 
+// The first write to a file with lines it could not read keeps the old file beside it;
+// the rewritten file has none, so later writes leave that copy as it is.
+TEST(Profile, ADamagedFileIsCopiedOnceBeforeItIsRewritten) {
+    const struct Case {
+        const char* label;
+        std::string contents;
+        bool copied;
+    } cases[] = {
+        {"garbageLine", "garbage\nTALLYPAD GOOD 0102\n", true},
+        {"lastLineCutShort", "TALLYPAD GOOD 0102\nTALLYPAD CUT 0", true},
+        {"someoneElsesComment", "# my settings\nTALLYPAD GOOD 0102\n", true},
+        {"binaryBytes", std::string("TALLYPAD GOOD 0102\n\xff\x00\x01\n", 22), true},
+        {"writtenByUs", formatProfileText({{{"TALLYPAD", "GOOD"}, "\x01\x02"}}), false},
+        {"crLfAndEmptyLines", "TALLYPAD GOOD 0102\r\n\r\n\nTALLYPAD B 02\r\n", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("p.ini");
+        const std::string copy = dir.file("p.ini.bad");
+        writeFile(path, c.contents);
+        Profile p;
+        ASSERT_TRUE(p.open(path)) << c.label;
+        EXPECT_FALSE(fs::exists(copy)) << c.label;  // reading alone changes nothing
+        ASSERT_TRUE(write(p, "NEW", "\x03")) << c.label;
+        EXPECT_EQ(fs::exists(copy), c.copied) << c.label;
+        if (c.copied) {
+            EXPECT_EQ(readFile(copy), c.contents) << c.label;
+        }
+        ASSERT_TRUE(write(p, "NEWER", "\x04")) << c.label;
+        EXPECT_EQ(fs::exists(copy) ? readFile(copy) : "<none>", c.copied ? c.contents : "<none>")
+            << c.label;
+        ProfileRecords expected = parseProfileText(c.contents);
+        expected[{"TALLYPAD", "NEW"}] = "\x03";
+        expected[{"TALLYPAD", "NEWER"}] = "\x04";
+        EXPECT_EQ(parseProfileText(readFile(path)), expected) << c.label;
+    }
+}
+
+TEST(Profile, ADamagedFileThatCannotBeCopiedIsNotRewritten) {
+    TempDir dir;
+    const std::string path = dir.file("p.ini");
+    writeFile(path, "garbage\nTALLYPAD GOOD 0102\n");
+    fs::create_directory(dir.file("p.ini.bad"));
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_FALSE(write(p, "NEW", "\x03"));
+    EXPECT_EQ(readFile(path), "garbage\nTALLYPAD GOOD 0102\n");
+    EXPECT_EQ(p.querySize(ProfileApplication, "NEW"), std::nullopt);
+}
+
+// The update runs on the bytes stored now, another instance's write included.
+TEST(Profile, AnUpdateStartsFromWhatIsStoredNow) {
+    TempDir dir;
+    Profile first;
+    Profile second;
+    ASSERT_TRUE(first.open(dir.file("p.ini")));
+    ASSERT_TRUE(second.open(dir.file("p.ini")));
+    ASSERT_TRUE(write(first, "K", "\x01"));
+    auto append = [](const std::string* stored) { return stored ? *stored + "\x02" : "none"; };
+    ASSERT_TRUE(second.updateData(ProfileApplication, "K", append));
+    ASSERT_TRUE(second.updateData(ProfileApplication, "MISSING", append));
+    Profile reader;
+    ASSERT_TRUE(reader.openForReading(dir.file("p.ini")));
+    char bytes[4] = {};
+    std::size_t size = sizeof bytes;
+    ASSERT_TRUE(reader.queryData(ProfileApplication, "K", bytes, size));
+    EXPECT_EQ(std::string(bytes, size), "\x01\x02");
+    size = sizeof bytes;
+    ASSERT_TRUE(reader.queryData(ProfileApplication, "MISSING", bytes, size));
+    EXPECT_EQ(std::string(bytes, size), "none");
+    EXPECT_FALSE(reader.updateData(ProfileApplication, "K", append));
+}
+
 // Each write merges with what another instance wrote since it opened the file.
 TEST(Profile, TwoInstancesKeepEachOthersRecords) {
     TempDir dir;

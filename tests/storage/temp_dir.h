@@ -39,6 +39,20 @@ inline void writeFile(const std::string& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;
 }
 
+// Runs body in a child process and returns its exit code; -1 when it did not exit, for
+// instance when the alarm ended a body that hung.
+template <class Body>
+int runInChild(Body body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(20);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Runs body in a child process without root's right to ignore permissions (as "nobody"
 // when started as root), and returns its exit code; -1 when it did not exit, for instance
 // when the alarm ended a body that hung.

@@ -1,9 +1,16 @@
 #include "symbols/stored_symbols.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/process.h"
 #include "temp_dir.h"
@@ -219,6 +226,249 @@ TEST_F(StoredSymbolsInProfile, ANameInBothRecordsEndsUpAFunction) {
 TEST_F(StoredSymbolsInProfile, MissingRecordsLoadNothing) {
     loadUserSymbols();
     EXPECT_EQ(variableList.count() + functionList.count(), 0);
+}
+
+std::string variableEntry(const std::string& name, double value) {
+    std::string entry = name + '\0';
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i) entry += static_cast<char>(bits >> (8 * i));
+    return entry;
+}
+
+std::string functionEntry(const std::string& declaration, const std::string& definition) {
+    return declaration + '\0' + definition + '\0';
+}
+
+void setVariable(const std::string& name, double value) {
+    variableList.addVariableName(name);
+    symbolTable.defineVariable(name, value);
+}
+
+void setFunction(const std::string& name, const std::string& parameters,
+                 const std::string& definition) {
+    functionList.addFunctionDeclaration(name, parameters);
+    symbolTable.defineUserFunction(name, definition);
+}
+
+void deleteVariable(const std::string& name) {
+    variableList.removeVariableName(name);
+    symbolTable.remove(name);
+}
+
+// What both runs loaded, what another run stored after that, what this run changes before
+// it stores, and the record that store leaves.
+struct MergeCase {
+    const char* label;
+    UserSymbolKind kind;
+    std::string loaded;
+    std::string other;
+    std::function<void()> change;
+    std::string expected;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class StoreAfterAnotherRun : public StoredSymbolsInProfile,
+                             public testing::WithParamInterface<MergeCase> {};
+
+TEST_P(StoreAfterAnotherRun, KeepsWhatTheOtherRunChangedAndThisOneDidNot) {
+    const MergeCase& c = GetParam();
+    const std::string_view key = c.kind == UserSymbolKind::Variable ? VariablesKey : FunctionsKey;
+    ASSERT_TRUE(profile.writeData(ProfileApplication, key, c.loaded.data(), c.loaded.size()));
+    loadUserSymbols();
+    {
+        Profile other;
+        ASSERT_TRUE(other.open(dir_.file("tallypad.ini")));
+        ASSERT_TRUE(other.writeData(ProfileApplication, key, c.other.data(), c.other.size()));
+    }
+    c.change();
+    storeUserSymbols(c.kind);
+    EXPECT_EQ(record(key), c.expected);
+}
+
+std::string manyVariables(const std::string& prefix, int count) {
+    std::string record;
+    for (int i = 0; i < count; ++i) record += variableEntry(prefix + std::to_string(i), i);
+    return record;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoreAfterAnotherRun,
+    testing::Values(
+        MergeCase{"anotherRunsAdditionStays", UserSymbolKind::Variable, variableEntry("a", 1),
+                  variableEntry("a", 1) + variableEntry("b", 2), [] { setVariable("c", 3); },
+                  variableEntry("a", 1) + variableEntry("c", 3) + variableEntry("b", 2)},
+        MergeCase{"thisRunsDeletionHolds", UserSymbolKind::Variable,
+                  variableEntry("a", 1) + variableEntry("b", 2),
+                  variableEntry("a", 1) + variableEntry("b", 2) + variableEntry("c", 3),
+                  [] { deleteVariable("b"); }, variableEntry("a", 1) + variableEntry("c", 3)},
+        MergeCase{"anotherRunsChangeWinsWhereThisRunChangedNothing", UserSymbolKind::Variable,
+                  variableEntry("a", 1) + variableEntry("b", 2),
+                  variableEntry("a", 5) + variableEntry("b", 2), [] { setVariable("b", 7); },
+                  variableEntry("a", 5) + variableEntry("b", 7)},
+        MergeCase{"thisRunsChangeWins", UserSymbolKind::Variable, variableEntry("a", 1),
+                  variableEntry("a", 5), [] { setVariable("a", 9); }, variableEntry("a", 9)},
+        MergeCase{"whatThisRunHoldsIsStoredAlthoughAnotherRunDeletedIt", UserSymbolKind::Variable,
+                  variableEntry("a", 1) + variableEntry("b", 2), variableEntry("a", 1),
+                  [] { setVariable("c", 3); },
+                  variableEntry("a", 1) + variableEntry("b", 2) + variableEntry("c", 3)},
+        MergeCase{"aNameStoredTwiceKeepsItsLaterEntry", UserSymbolKind::Variable, "",
+                  variableEntry("b", 1) + variableEntry("b", 2), [] { setVariable("a", 3); },
+                  variableEntry("a", 3) + variableEntry("b", 2)},
+        MergeCase{"entriesNoLoadWouldTakeAreDropped", UserSymbolKind::Variable, "",
+                  variableEntry("", 1) + variableEntry("x\ny", 1) + variableEntry("b", 2),
+                  [] { setVariable("a", 3); }, variableEntry("a", 3) + variableEntry("b", 2)},
+        MergeCase{"atMostSixtyFourEntriesThisRunsFirst", UserSymbolKind::Variable, "",
+                  manyVariables("other", 10),
+                  [] {
+                      for (int i = 0; i < 60; ++i) setVariable("mine" + std::to_string(i), i);
+                  },
+                  manyVariables("mine", 60) + manyVariables("other", 4)},
+        MergeCase{"functionsByTheirName", UserSymbolKind::Function,
+                  functionEntry("f(x)", "#") + functionEntry("old(x)", "#"),
+                  functionEntry("f(x;y)", "#*#1") + functionEntry("old(x)", "#") +
+                      functionEntry("g(y)", "-#"),
+                  [] {
+                      functionList.removeFunctionDeclaration("old");
+                      symbolTable.remove("old");
+                      setFunction("h", "(z)", "#+1");
+                  },
+                  functionEntry("f(x;y)", "#*#1") + functionEntry("h(z)", "#+1") +
+                      functionEntry("g(y)", "-#")}),
+    [](const auto& info) { return info.param.label; });
+
+// The baseline moves with each store: a value this run stored and then left alone gives way
+// to another run's later one, and keeps giving way.
+TEST_F(StoredSymbolsInProfile, EachStoreIsTheBaselineOfTheNext) {
+    setVariable("a", 2);
+    storeUserSymbols(UserSymbolKind::Variable);
+    Profile other;
+    ASSERT_TRUE(other.open(dir_.file("tallypad.ini")));
+    const std::string theirs = variableEntry("a", 5);
+    ASSERT_TRUE(other.writeData(ProfileApplication, VariablesKey, theirs.data(), theirs.size()));
+
+    setVariable("b", 1);
+    storeUserSymbols(UserSymbolKind::Variable);
+    EXPECT_EQ(record(VariablesKey), variableEntry("a", 5) + variableEntry("b", 1));
+    setVariable("c", 1);
+    storeUserSymbols(UserSymbolKind::Variable);
+    EXPECT_EQ(record(VariablesKey),
+              variableEntry("a", 5) + variableEntry("b", 1) + variableEntry("c", 1));
+    setVariable("a", 3);  // a change of this run's own wins again
+    storeUserSymbols(UserSymbolKind::Variable);
+    EXPECT_EQ(record(VariablesKey),
+              variableEntry("a", 3) + variableEntry("b", 1) + variableEntry("c", 1));
+}
+
+// Two windows on one home, each its own process: the parent and a child that starts after
+// the parent has loaded, imports 60 symbols and stores them before the parent stores its own.
+int runAsAnotherWindow(const std::string& profilePath, const std::function<void()>& work) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(20);
+        resetProcessObjects();
+        if (!profile.open(profilePath)) ::_exit(2);
+        loadUserSymbols();
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> variableNames(const std::string& record) {
+    std::vector<std::string> names;
+    for (std::size_t pos = 0; pos < record.size();) {
+        std::size_t zero = record.find('\0', pos);
+        if (zero == std::string::npos) break;
+        names.push_back(record.substr(pos, zero - pos));
+        pos = zero + 1 + 8;
+    }
+    return names;
+}
+
+TEST_F(StoredSymbolsInProfile, AnotherWindowsImportSurvivesThisWindowsStore) {
+    setVariable("kept", 1);
+    storeUserSymbols(UserSymbolKind::Variable);
+    ASSERT_EQ(runAsAnotherWindow(dir_.file("tallypad.ini"),
+                                 [] {
+                                     for (int i = 0; i < 30; ++i) {
+                                         setVariable("v" + std::to_string(i), i);
+                                         setFunction("f" + std::to_string(i), "(x)", "#");
+                                     }
+                                     storeUserSymbols(UserSymbolKind::Function);
+                                     storeUserSymbols(UserSymbolKind::Variable);
+                                 }),
+              0);
+    setVariable("mine", 2);
+    setFunction("g", "(x)", "#");
+    storeUserSymbols(UserSymbolKind::Variable);
+    storeUserSymbols(UserSymbolKind::Function);
+
+    resetProcessObjects();
+    ASSERT_TRUE(profile.open(dir_.file("tallypad.ini")));
+    loadUserSymbols();
+    EXPECT_EQ(functionList.count(), 31);
+    ASSERT_EQ(variableList.count(), 32);
+    EXPECT_EQ(*variableList.slot(1), "mine");
+    EXPECT_EQ(*variableList.slot(2), "v0");
+    ASSERT_NE(symbolTable.find("v29"), nullptr);
+    EXPECT_EQ(symbolTable.find("v29")->value, 29);
+    EXPECT_EQ(symbolTable.find("f29")->kind, SymbolKind::UserFunction);
+}
+
+// Both windows add symbols at once, each storing after every one.
+TEST_F(StoredSymbolsInProfile, WindowsStoringAtOnceKeepEachOthersSymbols) {
+    const std::string path = dir_.file("tallypad.ini");
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> windows;
+    for (const char* prefix : {"a", "b"}) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(20);
+            ::close(go[1]);
+            resetProcessObjects();
+            if (!profile.open(path)) ::_exit(2);
+            loadUserSymbols();
+            char byte = 0;
+            if (::write(ready[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 0) ::_exit(3);
+            for (int i = 0; i < 30; ++i) {
+                setVariable(prefix + std::to_string(i), i);
+                storeUserSymbols(UserSymbolKind::Variable);
+            }
+            ::_exit(0);
+        }
+        windows.push_back(pid);
+    }
+    char byte = 0;
+    for (std::size_t i = 0; i < windows.size(); ++i) ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(go[1]);  // both have loaded: start them together
+    for (pid_t pid : windows) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ::close(go[0]);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    Profile stored;
+    ASSERT_TRUE(stored.open(path));
+    std::string bytes(*stored.querySize(ProfileApplication, VariablesKey), '\0');
+    std::size_t size = bytes.size();
+    ASSERT_TRUE(stored.queryData(ProfileApplication, VariablesKey, bytes.data(), size));
+    std::vector<std::string> names = variableNames(bytes);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (const char* prefix : {"a", "b"})
+        for (int i = 0; i < 30; ++i) expected.push_back(prefix + std::to_string(i));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace
