@@ -22,6 +22,9 @@ std::uint32_t randState = 1;
 Profile profile;
 bool inputHistoryModified = false;
 bool inputHistoryLoaded = false;
+bool inputHistorySaveFailed = false;
+bool settingsLossTold = false;
+bool historyLossTold = false;
 InputHistoryBaseline inputHistoryBaseline;
 StoredSymbolsBaseline storedSymbolsBaseline;
 
@@ -54,6 +57,9 @@ void resetProcessObjects() {
     profile.close();
     inputHistoryModified = false;
     inputHistoryLoaded = false;
+    inputHistorySaveFailed = false;
+    settingsLossTold = false;
+    historyLossTold = false;
     inputHistoryBaseline = {};
     storedSymbolsBaseline = {};
     startingUp = true;

@@ -39,7 +39,11 @@ extern FunctionList functionList;
 // The input history's own modified flag: the list never clears its flag, a successful save
 // of the history file clears this one.
 extern bool inputHistoryModified;
-extern bool inputHistoryLoaded;  // the history file has been read in this run
+extern bool inputHistoryLoaded;      // the history file has been read in this run
+extern bool inputHistorySaveFailed;  // a save of it failed since the window last looked
+// The user has been told that settings, or the history, will not be kept: once a run each.
+extern bool settingsLossTold;
+extern bool historyLossTold;
 // What this run last read from or wrote to the history file and the stored symbols, so that
 // a save keeps what another window on the same home wrote meanwhile.
 extern InputHistoryBaseline inputHistoryBaseline;

@@ -37,12 +37,18 @@ void showWarning(const std::string& text) {
     box.exec();
 }
 
-void showSettingsNotSaved(const std::string& directory) {
+void showNotSaved(Unsaved what, const std::string& place) {
+    const QString text =
+        what == Unsaved::Settings
+            ? QStringLiteral(
+                  "Settings cannot be saved: %1 cannot be written. TallyPad goes on, "
+                  "but options, symbols, layout and history changed in this run will "
+                  "be lost when it ends.")
+            : QStringLiteral(
+                  "The input history cannot be saved: %1 cannot be written. TallyPad "
+                  "goes on, but the lines entered in this run will be lost when it "
+                  "ends.");
     QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"),
-                    QStringLiteral("Settings cannot be saved: the folder %1 cannot be written. "
-                                   "TallyPad starts, but options, symbols, layout and history "
-                                   "changed in this run will be lost when it ends.")
-                        .arg(QString::fromLocal8Bit(directory)),
-                    QMessageBox::Ok);
+                    text.arg(QString::fromLocal8Bit(place)), QMessageBox::Ok);
     box.exec();
 }

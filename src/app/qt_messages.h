@@ -16,6 +16,8 @@ int showMessage(int id, std::initializer_list<MessageArg> args = {});
 // A warning of the program's own, outside the message table (code page 850 text).
 void showWarning(const std::string& text);
 
-// Told once at start-up when the profile cannot be written: the run goes on, but nothing it
-// changes will be kept. The directory is in the host's encoding.
-void showSettingsNotSaved(const std::string& directory);
+// Told when the profile or the history file cannot be written: at start-up (the profile's
+// directory), or once a run when a write fails (the file). The run goes on, but what it
+// changes there will not be kept. The place is in the host's encoding.
+enum class Unsaved { Settings, History };
+void showNotSaved(Unsaved what, const std::string& place);

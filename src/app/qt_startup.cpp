@@ -26,7 +26,10 @@ int startShell(int argc, char* argv[]) {
         alarmBeep(3);
         return 3;
     }
-    if (!profile.canStore()) showSettingsNotSaved(directoryOf(profile.path()));
+    if (!profile.canStore()) {
+        settingsLossTold = true;
+        showNotSaved(Unsaved::Settings, directoryOf(profile.path()));
+    }
     showSplashText("Initializing...");
     loadAnswer();
     defineStartupSymbols();

@@ -39,7 +39,9 @@ TerminationWatch::TerminationWatch() {
     for (int signal : WatchedSignals) sigaction(signal, &action, nullptr);
 }
 
+// The run the signal ended is over with the watch; a later one starts afresh.
 TerminationWatch::~TerminationWatch() {
+    terminating = false;
     for (int signal : WatchedSignals) std::signal(signal, SIG_DFL);
     notifier_.reset();
     for (int& fd : signalPipe) {

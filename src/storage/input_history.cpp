@@ -217,8 +217,8 @@ void loadInputHistory() {
     inputHistoryLoaded = true;
 }
 
-bool saveInputHistory() {
-    if (!options.persistentInputHistory || !inputHistoryLoaded) return false;
+// The merge and the write under the file's lock; false when the file was not written.
+static bool writeHistoryFile() {
     const std::string path = inputHistoryPath();
     FileLock lock(path);
     if (!lock.held()) return false;
@@ -238,6 +238,13 @@ bool saveInputHistory() {
     inputHistoryBaseline.fileIsMemory = contents == own;
     inputHistoryModified = false;
     return true;
+}
+
+bool saveInputHistory() {
+    if (!options.persistentInputHistory || !inputHistoryLoaded) return false;
+    if (writeHistoryFile()) return true;
+    inputHistorySaveFailed = true;
+    return false;
 }
 
 // Nothing of this run is in the file any more: a later save counts every entry in memory

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "storage/atomic_file.h"
 #include "storage/file_lock.h"
@@ -44,6 +45,7 @@ bool Profile::openAs(const std::string& path, bool readOnly) {
 
 void Profile::close() {
     open_ = false;
+    writeFailed_ = false;
     records_.clear();
 }
 
@@ -99,6 +101,17 @@ bool Profile::writeData(std::string_view application, std::string_view key, cons
 bool Profile::updateData(std::string_view application, std::string_view key,
                          const RecordUpdate& update) {
     if (!open_ || readOnly_ || application.empty() || key.empty()) return false;
+    if (replaceRecord(application, key, update)) return true;
+    writeFailed_ = true;
+    return false;
+}
+
+bool Profile::takeWriteFailure() {
+    return std::exchange(writeFailed_, false);
+}
+
+bool Profile::replaceRecord(std::string_view application, std::string_view key,
+                            const RecordUpdate& update) {
     FileLock lock(path_);
     if (!lock.held()) return false;
     // What another instance wrote since we last looked must survive this write.

@@ -48,15 +48,21 @@ class Profile {
     // another instance wrote a moment ago.
     using RecordUpdate = std::function<std::string(const std::string* stored)>;
     bool updateData(std::string_view application, std::string_view key, const RecordUpdate& update);
+    // True once after a write of an open, writable profile has failed since the last call:
+    // the window tells the user, once a run.
+    bool takeWriteFailure();
 
   private:
     const std::string* find(std::string_view application, std::string_view key) const;
 
     bool openAs(const std::string& path, bool readOnly);
+    bool replaceRecord(std::string_view application, std::string_view key,
+                       const RecordUpdate& update);
 
     std::string path_;
     bool open_ = false;
     bool readOnly_ = false;
+    bool writeFailed_ = false;
     ProfileRecords records_;
 };
 

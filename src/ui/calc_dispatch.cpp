@@ -2,8 +2,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <utility>
 
 #include "app/process.h"
+#include "app/qt_messages.h"
 #include "storage/input_history.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
@@ -27,6 +29,7 @@ void CalcWindow::command(int id) {
     const std::optional<MenuChoice> choice = findMenuChoice(id);
     if (choice && choice->row->menu == MenuName::System) {
         menuCommand(*choice);
+        tellIfNotSaved();
         return;
     }
     if (errorShown_ && id != AcKey && id != BackspaceKey) {
@@ -43,6 +46,20 @@ void CalcWindow::command(int id) {
             break;
     }
     finishCommand();
+    tellIfNotSaved();
+}
+
+// A write that failed while the program runs is told once a run for the settings and once
+// for the history, naming the file; the run goes on.
+void CalcWindow::tellIfNotSaved() {
+    if (profile.takeWriteFailure() && !settingsLossTold) {
+        settingsLossTold = true;
+        showNotSaved(Unsaved::Settings, profile.path());
+    }
+    if (std::exchange(inputHistorySaveFailed, false) && !historyLossTold) {
+        historyLossTold = true;
+        showNotSaved(Unsaved::History, inputHistoryPath());
+    }
 }
 
 void CalcWindow::menuChoice(int id, const QString& itemText) {

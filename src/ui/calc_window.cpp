@@ -192,6 +192,7 @@ bool CalcWindow::loadSymbols() {
 
 void CalcWindow::saveHistoryIfChanged() {
     if (inputHistoryModified) saveInputHistory();
+    tellIfNotSaved();
 }
 
 // The frame opens centred on the mouse pointer; keepOnScreen brings it inside the screen once

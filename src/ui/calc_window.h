@@ -90,6 +90,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     Outcome dispatch(int id);
     void settleAfterCommand();
     void finishCommand();
+    void tellIfNotSaved();
     void evaluateInput();
     void showErrorText(const QString& text);
     void enterErrorState();

@@ -11,6 +11,9 @@
 #include "app/home_directory.h"
 #include "app/process.h"
 #include "app/qt_startup.h"
+#include "storage/file_lock.h"
+#include "storage/input_history.h"
+#include "window_fixture.h"
 
 // Start-up that cannot go on as the user would expect: a profile that cannot be written,
 // and a logout that arrives while a start-up message is open.
@@ -19,6 +22,7 @@ class StartupSafetyTest : public QObject {
   private slots:
     void unwritableProfileIsToldOnce();
     void terminationDuringAStartupMessageEndsTheRun();
+    void failedWritesAreToldOncePerRun();
 };
 
 namespace {
@@ -83,6 +87,52 @@ void StartupSafetyTest::terminationDuringAStartupMessageEndsTheRun() {
     QCOMPARE(start({"/nosplash", "/import", "no-such-file.txt"}, runCalculator), 0);
     QVERIFY(!boxes.texts.isEmpty());
     QVERIFY(!windowRan);
+}
+
+// Root may write anywhere: a directory where a file's lock belongs makes its writes fail.
+void blockWrites(const std::string& path) {
+    std::filesystem::remove(lockPathOf(path));
+    std::filesystem::create_directory(lockPathOf(path));
+}
+
+// Settings and the history that could not be written while the window runs: told once a run
+// each, naming the file; the run goes on.
+void StartupSafetyTest::failedWritesAreToldOncePerRun() {
+    const QString home = qEnvironmentVariable("TALLYPAD_HOME");
+    for (const char* lock : {"/.failing.ini.lock", "/.tallypad.his.lock"})
+        std::filesystem::remove_all((home + lock).toStdString());
+    BoxRecorder boxes;
+    QCOMPARE(start({"/nosplash", "/ini", "failing.ini"}, startShell), 0);
+    options.persistentInputHistory = 1;
+    WindowFixture fixture(false);
+    fixture.open();
+    fixture.type("1+1");
+    fixture.key(Qt::Key_Return);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+
+    blockWrites(profile.path());
+    blockWrites(inputHistoryPath());
+    fixture.window->command(2001);
+    fixture.window->command(2001);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains(QString::fromStdString(profile.path())),
+             qPrintable(boxes.texts[0]));
+
+    auto* timer = fixture.window->findChild<QTimer*>("historyTimer");
+    QVERIFY(timer);
+    timer->start(10);
+    QTRY_COMPARE(boxes.texts.size(), 2);
+    QVERIFY2(boxes.texts[1].contains(QString::fromStdString(inputHistoryPath())),
+             qPrintable(boxes.texts[1]));
+    fixture.type("2+2");
+    fixture.key(Qt::Key_Return);
+    QTest::qWait(100);
+    QCOMPARE(boxes.texts.size(), 2);
+    timer->stop();
+    fixture.close();
+    finishShell();
+    std::filesystem::remove_all(lockPathOf(profile.path()));
+    std::filesystem::remove_all(lockPathOf(inputHistoryPath()));
 }
 
 QTEST_MAIN(StartupSafetyTest)
