@@ -143,6 +143,7 @@ bool SymbolFile::writeSymbol(UserSymbolKind kind, std::string_view declaration,
     }
     line += "= ";
     line += definition;
+    if (line.size() > MaxLineLength) return false;
     out_ += cp850ToUtf8(line);
     out_ += '\n';
     return true;

@@ -22,8 +22,10 @@ struct SymbolLine {
 class SymbolFile {
   public:
     enum class Direction { Read, Write };
-    // Longest line taken, in code page 850 characters without its line end.
-    static constexpr std::size_t MaxLineLength = 1023;
+    // Longest line taken or written, in code page 850 characters without its line end: room
+    // for the longest function the editor accepts (127 characters of declaration, 511 of body,
+    // whose parameter references can take over twice the room of the names they stand for).
+    static constexpr std::size_t MaxLineLength = 4095;
 
     // Writing creates or replaces the file only when commit() succeeds, so a failed export
     // leaves an existing file as it was.
@@ -38,7 +40,7 @@ class SymbolFile {
     std::optional<SymbolLine> readSymbol();
     bool badLine() const { return badLine_; }
 
-    // False when the line cannot be written as one line of the file.
+    // False when the line cannot be written as one line of the file that reads back.
     bool writeSymbol(UserSymbolKind kind, std::string_view declaration,
                      std::string_view definition);
     // A line that reading skips: "# " and the text.
