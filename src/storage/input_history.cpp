@@ -135,7 +135,9 @@ bool saveInputHistory() {
          node = node->prev, ++visited) {
         if (node->value.empty()) continue;
         contents += cp850ToUtf8(node->value);
-        contents += '\n';
+        // Reading takes a CR before the LF as part of the line end, so a text's own final
+        // CR is kept by a CR LF end.
+        contents += node->value.ends_with('\r') ? "\r\n" : "\n";
     }
     if (!writeFileAtomically(inputHistoryPath(), contents)) return false;
     inputHistoryModified = false;
