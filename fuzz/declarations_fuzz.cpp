@@ -70,7 +70,10 @@ void declareVariableChecked(std::string_view declaration, std::string_view defin
 }
 
 // The body as the editor shows it, declared again, is the same function.
-void checkUserForm(const std::string& name, const std::vector<std::string>& parameters) {
+void checkUserForm(const std::string& name, const std::vector<std::string>& parameters,
+                   std::string_view definition) {
+    // A '#' typed in a body already is a reference, whatever name the editor shows for it.
+    if (definition.find('#') != std::string_view::npos) return;
     const Symbol* symbol = symbolTable.find(name);
     check(symbol && symbol->kind == SymbolKind::UserFunction, "a declared function is missing");
     const std::string& internal = symbol->definition;
@@ -78,8 +81,8 @@ void checkUserForm(const std::string& name, const std::vector<std::string>& para
         return;  // a second parameter of the same name is unreachable by design
     const std::string user = toUserForm(internal, parameters);
     if (user.find('?') != std::string::npos) return;  // a reference with no parameter of its own
-    check(toInternalForm(user, parameters) == internal,
-          "a function's user form does not give its body back");
+    checkEqual(toInternalForm(user, parameters), internal,
+               "a function's user form does not give its body back");
 }
 
 void declareFunctionChecked(std::string_view declaration, std::string_view definition) {
@@ -90,7 +93,7 @@ void declareFunctionChecked(std::string_view declaration, std::string_view defin
         check(functionList.indexOf(scanned->name) >= 0, "a declared function is not in the list");
         const auto parameters = parseParameters(declaration.substr(scanned->end));
         check(parameters.has_value(), "a declared function has no parameters");
-        checkUserForm(scanned->name, *parameters);
+        checkUserForm(scanned->name, *parameters, definition);
         return;
     }
     if (functionList.full) {

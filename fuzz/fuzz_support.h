@@ -26,6 +26,24 @@ inline void check(bool condition, const char* what) {
     }
 }
 
+// As check, showing both texts (bytes outside printable ASCII as \xNN) when they differ.
+inline void checkEqual(std::string_view actual, std::string_view expected, const char* what) {
+    if (actual == expected) return;
+    auto show = [](const char* label, std::string_view text) {
+        std::fprintf(stderr, "%s (%zu bytes): \"", label, text.size());
+        for (unsigned char c : text.substr(0, 2000)) {
+            if (c >= 0x20 && c < 0x7F && c != '\\')
+                std::fputc(c, stderr);
+            else
+                std::fprintf(stderr, "\\x%02X", c);
+        }
+        std::fprintf(stderr, "\"\n");
+    };
+    show("actual", actual);
+    show("expected", expected);
+    check(false, what);
+}
+
 inline constexpr std::size_t HarnessStack = 256 * 1024;
 
 // Runs body to its end on a fresh thread with a HarnessStack stack. An exception that

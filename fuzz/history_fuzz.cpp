@@ -83,7 +83,7 @@ void loadAndSave(const std::uint8_t* data, std::size_t size) {
     loadInputHistory();
     check(entries() == kept, "the saved history does not load as the entries it held");
     check(saveInputHistory(), "the history file was not saved again");
-    check(readWholeFile(inputHistoryPath()) == saved, "a second save differs from the first");
+    checkEqual(readWholeFile(inputHistoryPath()), saved, "a second save differs from the first");
 }
 
 }  // namespace

@@ -99,10 +99,10 @@ void transfer(const std::uint8_t* data, std::size_t size) {
         const TransferOutcome imported = importSymbols(input);
         checkSlots();
         if (imported.succeeded()) {
-            check(storedRecord(VariablesKey) == userSymbolsRecord(UserSymbolKind::Variable),
-                  "the import stored other variables than it declared");
-            check(storedRecord(FunctionsKey) == userSymbolsRecord(UserSymbolKind::Function),
-                  "the import stored other functions than it declared");
+            checkEqual(storedRecord(VariablesKey), userSymbolsRecord(UserSymbolKind::Variable),
+                       "the import stored other variables than it declared");
+            checkEqual(storedRecord(FunctionsKey), userSymbolsRecord(UserSymbolKind::Function),
+                       "the import stored other functions than it declared");
         } else {
             check(imported.message != 0, "a failed import has no message");
         }
@@ -129,8 +129,8 @@ void transfer(const std::uint8_t* data, std::size_t size) {
         check(false, "an exported file raised a floating-point exception");
     }
     checkSlots();
-    check(userSymbolsRecord(UserSymbolKind::Function) == functions,
-          "the functions do not come back from their export");
+    checkEqual(userSymbolsRecord(UserSymbolKind::Function), functions,
+               "the functions do not come back from their export");
     check(variableNames() == variables, "the variables do not come back from their export");
     check(exportSymbols(second).succeeded(), "a re-imported export does not export");
     check(readWholeFile(second) == symbolLines(firstText),
