@@ -2,6 +2,7 @@
 // taken as start-up takes them, the symbols called, and the records written to the profile
 // and read back. See README.md for the layout.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int MaxEvaluations = 3;
+constexpr int MaxArguments = 12;
 
 // A call of every bound function with as many arguments as it takes, and every variable.
 void callStoredSymbols() {
@@ -24,7 +26,10 @@ void callStoredSymbols() {
         auto entry = boundSlot(UserSymbolKind::Function, i);
         if (!entry) continue;
         std::string call = entry->symbol.name + "(";
-        for (int argument = 0; argument < entry->symbol.argumentCount; ++argument)
+        // A stored body may refer to parameter 99999999; a call with that many arguments
+        // would only measure the harness, so such a call is left short (and fails).
+        const int arguments = std::min(entry->symbol.argumentCount, MaxArguments);
+        for (int argument = 0; argument < arguments; ++argument)
             call += (argument ? ";" : "") + std::to_string(argument + 2);
         evaluateQuietly(call + ")");
         ++evaluations;
