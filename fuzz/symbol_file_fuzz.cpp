@@ -1,5 +1,5 @@
 // libFuzzer harness for the symbol files: any file imported (and stored), exported, and the
-// export imported into a fresh process and exported again. See README.md for the layout.
+// export imported into a fresh process, exported and imported again. See README.md for the layout.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,20 +60,6 @@ std::vector<std::string> exportableVariables() {
     return names;
 }
 
-// The file without its comment lines: a value no number text holds is written as one, and
-// imports as nothing.
-std::string symbolLines(const std::string& text) {
-    std::string lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        if (text[start] != '#') lines.append(text, start, end - start);
-        start = end;
-    }
-    return lines;
-}
-
 std::vector<std::string> variableNames() {
     std::vector<std::string> names;
     for (int i = 0; i < UserSymbolSlots::SlotCount; ++i)
@@ -117,7 +103,6 @@ void transfer(const std::uint8_t* data, std::size_t size) {
         check(!fileExists(first), "a failed export left a file");
         return;
     }
-    const std::string firstText = readWholeFile(first);
 
     startProcess(settings);
     try {
@@ -132,9 +117,16 @@ void transfer(const std::uint8_t* data, std::size_t size) {
     checkEqual(userSymbolsRecord(UserSymbolKind::Function), functions,
                "the functions do not come back from their export");
     check(variableNames() == variables, "the variables do not come back from their export");
+    // A value may be written with other digits the second time (both texts read back as
+    // it), so the second export must import as the same records, not as the same bytes.
+    const StoredRecords reimported = currentRecords();
     check(exportSymbols(second).succeeded(), "a re-imported export does not export");
-    check(readWholeFile(second) == symbolLines(firstText),
-          "a second export differs from the first");
+    startProcess(settings);
+    declareSymbolFile(second);
+    check(currentRecords() == reimported, "a second export imports as other symbols");
+    freshProcess();
+    takeUserSymbolsRecord(UserSymbolKind::Variable, reimported.variables);
+    takeUserSymbolsRecord(UserSymbolKind::Function, reimported.functions);
     checkRecordsRoundTrip();
 }
 
