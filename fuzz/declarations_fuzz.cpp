@@ -66,7 +66,9 @@ void declareVariableChecked(std::string_view declaration, std::string_view defin
     }
     if (!scanned) return;
     check((variableList.indexOf(name) >= 0) == listed, "a failed declaration changed the list");
-    if (listed) check(variableBits(name) == before, "a failed declaration changed the value");
+    // An assignment inside the definition runs before the error that fails it.
+    if (listed && definition.find('=') == std::string_view::npos)
+        check(variableBits(name) == before, "a failed declaration changed the value");
 }
 
 // The body as the editor shows it, declared again, is the same function.
