@@ -116,7 +116,7 @@ void checkCodec(std::string_view bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+static void evaluateAll(const std::uint8_t* data, std::size_t size) {
     resetProcessObjects();
     defineBuiltins(symbolTable, 0);
     defineUserFunctions();
@@ -156,5 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a failed evaluation has no text");
         check(outcome.end != EvaluationEnd::Unexpected, "unexpected exception");
     }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    runOnSmallStack([=] { evaluateAll(data, size); });
     return 0;
 }

@@ -10,14 +10,7 @@
 
 #include "app/process.h"
 #include "format/formatters.h"
-
-// A broken invariant is reported as a crash, so that the fuzzer keeps the input.
-inline void check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+#include "fuzz_support.h"
 
 constexpr DisplayMode AllModes[] = {DisplayMode::Normal,      DisplayMode::Scientific,
                                     DisplayMode::Engineering, DisplayMode::FixedPoint,

@@ -9,7 +9,7 @@
 #include "app/process.h"
 #include "format_checks.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+static void formatAll(const std::uint8_t* data, std::size_t size) {
     resetProcessObjects();
     if (size > 0) {
         // Also the precisions only a damaged profile record can hold.
@@ -22,5 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&value, data, sizeof value);
         formatEverywhere(value);
     }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    runOnSmallStack([=] { formatAll(data, size); });
     return 0;
 }

@@ -25,6 +25,14 @@ std::string toInternalForm(std::string_view body, const std::vector<std::string>
     std::string out;
     std::size_t pos = 0;
     while (pos < body.size()) {
+        // A reference already in the body (an exported definition imported again) keeps its
+        // separator as the name it stands for did: "# 1" must not become "#1".
+        if (body[pos] == '#') {
+            out += body[pos++];
+            while (pos < body.size() && body[pos] >= '0' && body[pos] <= '9') out += body[pos++];
+            keepSeparator(body, pos, out);
+            continue;
+        }
         if (auto scanned = scanSymbolName(body, pos)) {
             auto match = std::find(parameters.begin(), parameters.end(), scanned->name);
             out += match == parameters.end()
@@ -35,7 +43,7 @@ std::string toInternalForm(std::string_view body, const std::vector<std::string>
             continue;
         }
         std::size_t before = pos;
-        for (; pos < body.size() && !startsName(body[pos]); ++pos)
+        for (; pos < body.size() && !startsName(body[pos]) && body[pos] != '#'; ++pos)
             if (!isWhiteSpace(body[pos])) out += body[pos];
         if (pos == before) {
             // A run too long to be a name cannot be a parameter: it is kept as written.

@@ -64,4 +64,13 @@ TEST(FunctionForms, BodiesWithoutWhiteSpaceRoundTrip) {
         EXPECT_EQ(toUserForm(toInternalForm(body, parameters), parameters), body) << body;
 }
 
+// An import of an exported function converts its internal form once more.
+TEST(FunctionForms, InternalFormConvertedAgainStaysTheSame) {
+    const Names parameters{"x", "y", "z"};
+    for (const char* body : {"x 1", "x\vy", "1+x 2", "x + y", "y 2", "sin(x) z", "x*y+z"}) {
+        const std::string internal = toInternalForm(body, parameters);
+        EXPECT_EQ(toInternalForm(internal, parameters), internal) << body;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,124 @@
+#pragma once
+
+// What every harness shares: a broken invariant stops the run like a crash, every input
+// runs on a thread with the smallest stack the engine must cope with, and the file readers
+// get a scratch home of their own for the process.
+
+#include <pthread.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+// A broken invariant is reported as a crash, so that the fuzzer keeps the input.
+inline void check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// As check, showing both texts (bytes outside printable ASCII as \xNN) when they differ.
+inline void checkEqual(std::string_view actual, std::string_view expected, const char* what) {
+    if (actual == expected) return;
+    auto show = [](const char* label, std::string_view text) {
+        std::fprintf(stderr, "%s (%zu bytes): \"", label, text.size());
+        for (unsigned char c : text.substr(0, 2000)) {
+            if (c >= 0x20 && c < 0x7F && c != '\\')
+                std::fputc(c, stderr);
+            else
+                std::fprintf(stderr, "\\x%02X", c);
+        }
+        std::fprintf(stderr, "\"\n");
+    };
+    show("actual", actual);
+    show("expected", expected);
+    check(false, what);
+}
+
+inline constexpr std::size_t HarnessStack = 256 * 1024;
+
+// Runs body to its end on a fresh thread with a HarnessStack stack. An exception that
+// leaves body is a finding, not something to pass on.
+template <class Body>
+void runOnSmallStack(Body body) {
+    struct Call {
+        static void* run(void* argument) {
+            try {
+                (*static_cast<Body*>(argument))();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "invariant broken: exception %s\n", e.what());
+                std::abort();
+            } catch (...) {
+                check(false, "an exception of an unknown type left the harness");
+            }
+            return nullptr;
+        }
+    };
+    pthread_attr_t attributes;
+    check(pthread_attr_init(&attributes) == 0, "thread attributes");
+    check(pthread_attr_setstacksize(&attributes, HarnessStack) == 0, "stack size refused");
+    pthread_t thread;
+    check(pthread_create(&thread, &attributes, &Call::run, &body) == 0, "thread not started");
+    pthread_attr_destroy(&attributes);
+    check(pthread_join(thread, nullptr) == 0, "thread not joined");
+}
+
+// A directory of this process's own, removed again when the process ends normally.
+class ScratchDirectory {
+  public:
+    ScratchDirectory() {
+        std::error_code ec;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(ec) / "tallypad-fuzz-XXXXXX").string();
+        check(::mkdtemp(pattern.data()) != nullptr, "no scratch directory");
+        path_ = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
+    // Empties the directory, so that no input sees what an earlier one left.
+    void clear() const {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+
+  private:
+    std::string path_;
+};
+
+inline const ScratchDirectory& scratch() {
+    static const ScratchDirectory directory;
+    return directory;
+}
+
+inline std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeWholeFile(const std::string& path, std::string_view contents) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    check(static_cast<bool>(out.flush()), "scratch file not written");
+}
+
+inline bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
