@@ -49,10 +49,19 @@ bool declareVariable(std::string_view declaration, std::string_view definition) 
     if (!scanned) return false;
     bool isNew = variableList.indexOf(scanned->name) < 0;
     if (!variableList.addVariableName(scanned->name)) return false;
+    // The definition may assign to the very name ("x= x=1+)") before it fails.
+    const Symbol* before = symbolTable.find(scanned->name);
+    const std::optional<double> oldValue = before && before->kind == SymbolKind::Variable
+                                               ? std::optional(before->value)
+                                               : std::nullopt;
     auto value = evaluateDefinition(text);
     if (!value) {
         // A name new to the list would stand for nothing.
         if (isNew) variableList.removeVariableName(scanned->name);
+        if (oldValue)
+            symbolTable.defineVariable(scanned->name, *oldValue);
+        else if (!before)
+            symbolTable.remove(scanned->name);
         return false;
     }
     return symbolTable.defineVariable(scanned->name, *value) != nullptr;

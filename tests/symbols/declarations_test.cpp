@@ -136,7 +136,9 @@ TEST_F(Declarations, DefinitionsAreReadInBaseTenWhateverTheWindowsBase) {
 // A failed evaluation never hands the variable a stand-in value: an engine error, a math
 // error and a literal the tokenizer refuses all fail alike.
 TEST_F(Declarations, AnyEvaluationErrorFailsAndKeepsWhatWasThere) {
-    for (const char* definition : {"1+", "asin(2)", "0,33333333333333331", "2)", "nope"}) {
+    // The last two assign to the declared name before they fail.
+    for (const char* definition :
+         {"1+", "asin(2)", "0,33333333333333331", "2)", "nope", "q=1+)", "p=1+)", "p=asin(2)"}) {
         SCOPED_TRACE(definition);
         resetProcessObjects();
         defineBuiltins(symbolTable, 0);
