@@ -1,6 +1,7 @@
 #include "ui/keyboard_filter.h"
 
 #include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -73,11 +74,18 @@ bool servesWindow(const QWidget* window, const CalcWindow& calculator) {
 }
 
 // An input method would hold a dead key back and compose it with the next one ('^' then
-// '3' gives a superscript); the lines of these windows take every key as it comes.
-void refuseInputMethod(QObject* watched, const CalcWindow& calculator) {
-    auto* line = qobject_cast<QLineEdit*>(watched);
-    if (line && servesWindow(line->window(), calculator))
-        line->setAttribute(Qt::WA_InputMethodEnabled, false);
+// '3' gives a superscript): the widgets of these windows answer that they take none, and
+// every key reaches them as it comes.
+bool refuseInputMethod(QWidget* widget, QInputMethodQueryEvent* query) {
+    const Qt::InputMethodQueries queries = query->queries();
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto asked = Qt::InputMethodQuery(queries.toInt() & (1u << bit));
+        if (asked)
+            query->setValue(
+                asked, asked == Qt::ImEnabled ? QVariant(false) : widget->inputMethodQuery(asked));
+    }
+    query->accept();
+    return true;
 }
 
 // A dead '^' is taken at once: the character, not the start of a composed one.
@@ -113,7 +121,12 @@ int commandForKey(const QKeyEvent& key, bool resultShown) {
 KeyboardFilter::KeyboardFilter(CalcWindow& window) : QObject(&window), window_(window) {}
 
 bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) refuseInputMethod(watched, window_);
+    if (event->type() == QEvent::InputMethodQuery) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && servesWindow(widget->window(), window_))
+            return refuseInputMethod(widget, static_cast<QInputMethodQueryEvent*>(event));
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     if (!event->spontaneous() || menuOpen()) return false;
     // A key travels up the parents while nobody takes it; act only at its first receiver.

@@ -6,6 +6,7 @@
 // ellipsis at the cut edge, and the whole text is the line's tooltip; while the user selects
 // in it with the mouse, it scrolls as any entry field does.
 class ResultLine : public QLineEdit {
+    Q_OBJECT
   public:
     explicit ResultLine(QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "engine/error_codes.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
+#include "ui/result_line.h"
 #include "window_fixture.h"
 
 // Key and click sequences through the real window: what the input line, the result line,
@@ -35,6 +36,8 @@ class CalcWindowTest : public QObject {
     void copyResultToClipboard();
     void paneAndKeypadToggleKeepEdges();
     void longValueIsShownWhole();
+    void cutResultIsMarkedAndWholeInTooltip_data();
+    void cutResultIsMarkedAndWholeInTooltip();
     void maximizeIsRefused();
     void titleAndSwitchEntry();
     void frameIsKeptOnAScreen_data();
@@ -384,6 +387,36 @@ void CalcWindowTest::longValueIsShownWhole() {
     run("m2111 -1 <Enter>");
     QCOMPARE(fixture->result(), fromCp850(resultText(-1)));
     QVERIFY(fixture->result().size() > 31);
+}
+
+void CalcWindowTest::cutResultIsMarkedAndWholeInTooltip_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fixed point 15 of a 16-digit number")
+        << "m2103 m2135 9999999999999998 <Enter>" << true;
+    QTest::newRow("then a short one") << "m2103 m2135 9999999999999998 <Enter> 5 <Enter>" << false;
+    QTest::newRow("short") << "5 <Enter>" << false;
+}
+
+// The right end shows after an ellipsis at the left edge, where the cut is; the tooltip
+// holds the whole value.
+void CalcWindowTest::cutResultIsMarkedAndWholeInTooltip() {
+    QFETCH(QString, steps);
+    QFETCH(bool, cut);
+    run(steps);
+    auto* line = qobject_cast<ResultLine*>(fixture->window->resultLine());
+    QVERIFY(line);
+    const QString text = line->text();
+    const QString shown = line->shownText();
+    if (!cut) {
+        QCOMPARE(shown, text);
+        QVERIFY(line->toolTip().isEmpty());
+        return;
+    }
+    QCOMPARE(text, "9999999999999998,00000000000000");
+    QVERIFY2(shown.startsWith(QChar(0x2026)) && shown.size() < text.size(), qPrintable(shown));
+    QVERIFY(text.endsWith(shown.mid(1)));
+    QCOMPARE(line->toolTip(), text);
 }
 
 void CalcWindowTest::maximizeIsRefused() {

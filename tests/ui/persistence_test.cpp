@@ -24,6 +24,8 @@ class PersistenceTest : public QObject {
     void init();
     void cleanup();
     void recordsWrittenAtExitComeBack();
+    void answerAfterTheEndMarkerIsTheLastReal_data();
+    void answerAfterTheEndMarkerIsTheLastReal();
     void modeIsSavedOnlyBySaveSettings();
     void timerSavesAChangedHistory();
     void savedPositionChangesOnlyBySaveSettings();
@@ -130,6 +132,32 @@ void PersistenceTest::recordsWrittenAtExitComeBack() {
     fixture->window->inputLine()->setText("Ans+1");
     fixture->key(Qt::Key_Return);
     QCOMPARE(fixture->result(), "43");
+    finish();
+}
+
+void PersistenceTest::answerAfterTheEndMarkerIsTheLastReal_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<double>("answer");
+    QTest::newRow("newer from the newest") << QList<int>{Qt::Key_Down} << 3.0;
+    QTest::newRow("older past the oldest") << QList<int>{Qt::Key_Up, Qt::Key_Up} << 2.0;
+    QTest::newRow("the last result deleted") << QList<int>{Qt::Key_Delete, Qt::Key_Delete} << 2.0;
+    QTest::newRow("the marker left for the oldest") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2.0;
+}
+
+// Results 2 and 3, then keys in result mode; the next start reads the answer back as Ans.
+void PersistenceTest::answerAfterTheEndMarkerIsTheLastReal() {
+    QFETCH(QList<int>, keys);
+    QFETCH(double, answer);
+    start();
+    openWindow();
+    fixture->type("2\r3\r");
+    for (int key : keys) fixture->key(Qt::Key(key));
+    finish();
+    QCOMPARE(record("ANSWER"), doubleBytes(answer));
+    start();
+    openWindow();
+    fixture->type("Ans\r");
+    QCOMPARE(fixture->result(), QString::number(answer));
     finish();
 }
 
