@@ -141,7 +141,8 @@ void PersistenceTest::answerAfterTheEndMarkerIsTheLastReal_data() {
     QTest::newRow("newer from the newest") << QList<int>{Qt::Key_Down} << 3.0;
     QTest::newRow("older past the oldest") << QList<int>{Qt::Key_Up, Qt::Key_Up} << 2.0;
     QTest::newRow("the last result deleted") << QList<int>{Qt::Key_Delete, Qt::Key_Delete} << 2.0;
-    QTest::newRow("the marker left for the oldest") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2.0;
+    QTest::newRow("the marker left for the oldest")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2.0;
 }
 
 // Results 2 and 3, then keys in result mode; the next start reads the answer back as Ans.
