@@ -1,5 +1,12 @@
 #include "app/qt_startup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "app/command_line.h"
 #include "app/home_directory.h"
 #include "app/process.h"
@@ -12,6 +19,31 @@
 #include "ui/calc_window.h"
 #include "ui/product_info.h"
 
+namespace {
+
+// Why the profile could not be opened: the file's own state, else its directory's.
+std::string profileFailure(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) return "not a regular file";
+        return ::access(path.c_str(), R_OK) != 0 ? std::strerror(errno) : "it cannot be read";
+    }
+    if (errno != ENOENT) return std::strerror(errno);
+    const std::string directory = directoryOf(path);
+    if (::stat(directory.c_str(), &status) != 0)
+        return "its folder: " + std::string(std::strerror(errno));
+    return S_ISDIR(status.st_mode) ? std::strerror(ENOENT) : "its folder: not a folder";
+}
+
+// Tones alone say nothing on a machine without sound.
+void reportProfileFailure(const std::string& path) {
+    std::fprintf(stderr, "tallypad: cannot open the profile %s: %s\n", path.c_str(),
+                 profileFailure(path).c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace
+
 // The window system is open when this runs (main.cpp); there is no help manager yet, as
 // with a help instance that could not be created. The splash comes up first of all, so the
 // user sees at once that the program is starting; the window closes it when it is ready.
@@ -23,6 +55,7 @@ int startShell(int argc, char* argv[]) {
     resolveHomeDirectory(program);
     if (!profile.open(profilePath())) {
         closeSplash();
+        reportProfileFailure(profilePath());
         alarmBeep(3);
         return 3;
     }

@@ -1,3 +1,4 @@
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,6 +15,8 @@
 // record that the layout records keep.
 
 namespace {
+
+constexpr int ScreenMargin = 8;
 
 int screenHeight(const QWidget& widget) {
     QScreen* screen = widget.screen();
@@ -89,31 +92,49 @@ void CalcWindow::keepOnScreen() {
         areas << (available.isEmpty() ? screen->geometry() : available);
     }
     const QRect frame = frameGeometry();
-    const QRect kept = keptOnScreen(frame, areas);
+    const QRect kept = keptOnScreen(frame, areas, QCursor::pos());
     if (kept != frame) move(kept.topLeft());
 }
 
-// The first known area is the primary screen's; it takes a frame that overlaps no screen.
-QRect keptOnScreen(const QRect& frame, const QList<QRect>& areas) {
-    const QRect* target = nullptr;
-    qint64 targetOverlap = 0;
+namespace {
+
+// The known area the frame overlaps most; none when it overlaps none.
+const QRect* landingArea(const QRect& frame, const QList<QRect>& areas) {
+    const QRect* landing = nullptr;
+    qint64 landingOverlap = 0;
     for (const QRect& area : areas) {
-        if (area.isEmpty()) continue;
         const QRect overlap = area.intersected(frame);
         const qint64 overlapSize = qint64(overlap.width()) * overlap.height();
-        if (!target || overlapSize > targetOverlap) {
-            target = &area;
-            targetOverlap = overlapSize;
+        if (!area.isEmpty() && overlapSize > landingOverlap) {
+            landing = &area;
+            landingOverlap = overlapSize;
         }
     }
-    if (!target) return frame;
-    // A frame larger than the screen shows its top left corner, where the title bar is.
-    auto keepInside = [](int position, int size, int start, int length) {
-        return std::clamp(position, start, std::max(start, start + length - size));
-    };
+    return landing;
+}
+
+// The dialogs' rule: 8 pixels inside; a frame too large for that shows its top left corner,
+// where the title bar is.
+int keptInside(int position, int size, int start, int length) {
+    return std::max(start + ScreenMargin, std::min(position, start + length - ScreenMargin - size));
+}
+
+}  // namespace
+
+QRect keptOnScreen(const QRect& frame, const QList<QRect>& areas, QPoint pointer) {
     QRect kept = frame;
-    kept.moveTo(keepInside(frame.x(), frame.width(), target->x(), target->width()),
-                keepInside(frame.y(), frame.height(), target->y(), target->height()));
+    const QRect* landing = landingArea(frame, areas);
+    if (!landing) {
+        kept.moveCenter(pointer);
+        landing = landingArea(kept, areas);
+    }
+    if (!landing) {
+        const auto known = std::ranges::find_if(areas, [](const QRect& r) { return !r.isEmpty(); });
+        if (known == areas.end()) return frame;
+        landing = &*known;
+    }
+    kept.moveTo(keptInside(kept.x(), kept.width(), landing->x(), landing->width()),
+                keptInside(kept.y(), kept.height(), landing->y(), landing->height()));
     return kept;
 }
 

@@ -22,14 +22,17 @@
 #include "symbols/symbol_transfer.h"
 #include "ui/cp850_text.h"
 #include "ui/dialog_units.h"
+#include "ui/entered_text.h"
 #include "ui/help.h"
 #include "ui/icons.h"
 #include "ui/keyboard_filter.h"
+#include "ui/keypad_button.h"
 #include "ui/line_editing.h"
 #include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
 #include "ui/product_info.h"
 #include "ui/program_icon.h"
+#include "ui/result_line.h"
 
 namespace {
 
@@ -41,9 +44,9 @@ bool isIconButton(const KeyDef& key) {
 
 // The inv and hyp buttons show the window's modifier state; a click only asks for the
 // command, which an error shown refuses, so the button must not toggle itself.
-class ModifierButton : public QPushButton {
+class ModifierButton : public KeypadButton {
   public:
-    using QPushButton::QPushButton;
+    using KeypadButton::KeypadButton;
 
   protected:
     void nextCheckState() override {}
@@ -66,6 +69,12 @@ CalcWindow::CalcWindow(QWidget* parent) : QDialog(parent) {
 CalcWindow::~CalcWindow() {
     if (keyboardFilter_) qApp->removeEventFilter(keyboardFilter_);
     if (!initialized_) return;
+    // The marker's NaN answer is only what the line shows; the next start goes on from the
+    // answer that Ans still holds.
+    if (noMoreResults_) {
+        const Symbol* answer = symbolTable.find("Ans");
+        if (answer && answer->kind == SymbolKind::Variable) lastAnswer = answer->value;
+    }
     saveInputHistory();
     if (options.initialWindow != AtSavedPosition) saveLayout(*this);
 }
@@ -83,7 +92,7 @@ void CalcWindow::buildTemplate() {
     };
 
     inputLine_ = new QLineEdit(surface_);
-    resultLine_ = new QLineEdit(surface_);
+    resultLine_ = new ResultLine(surface_);
     for (QLineEdit* line : {inputLine_, resultLine_}) {
         place(line, DisplayRect);
         line->setFont(systemFont);
@@ -91,6 +100,7 @@ void CalcWindow::buildTemplate() {
     }
     inputLine_->setObjectName(QString::number(InputLineId));
     inputLine_->setMaxLength(InputLimit);
+    inputLine_->setValidator(new EnteredTextCleaner(inputLine_));
     resultLine_->setObjectName(QString::number(ResultLineId));
     resultLine_->setReadOnly(true);
     resultLine_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -99,7 +109,7 @@ void CalcWindow::buildTemplate() {
     for (const KeyDef& key : keypadKeys()) {
         const bool modifier = key.id == InverseKey || key.id == HyperbolicKey;
         auto* button = modifier ? new ModifierButton(fromCp850(key.caption), surface_)
-                                : new QPushButton(fromCp850(key.caption), surface_);
+                                : new KeypadButton(fromCp850(key.caption), surface_);
         button->setObjectName(QString::number(key.id));
         place(button, key.rect);
         // The icon buttons sit one pixel inside their cell on every side.

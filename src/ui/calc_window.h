@@ -161,7 +161,8 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     std::optional<ButtonColours> normalBaseLook_;
 };
 
-// The frame moved as little as needed to lie wholly inside one of the screens' available areas:
-// the one it overlaps most, else the first (the primary screen). Empty areas are unknown and
-// skipped; without any known area the frame stays where it is.
-QRect keptOnScreen(const QRect& frame, const QList<QRect>& areas);
+// The frame moved as little as needed to lie 8 pixels inside the available area of the screen
+// it overlaps most. A frame off every screen is centred on the pointer first, and lands on the
+// pointer's screen, else on the first (the primary one). Empty areas are unknown and skipped;
+// without any known area the frame stays where it is.
+QRect keptOnScreen(const QRect& frame, const QList<QRect>& areas, QPoint pointer);

@@ -1,8 +1,10 @@
 #include "ui/keyboard_filter.h"
 
 #include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "app/process.h"
@@ -47,10 +49,53 @@ constexpr KeyCommand keyCommands[] = {
     {Qt::Key_Delete, DelKey, false},
 };
 
-// The key left of "1": '`' on US keyboards, a dead '^' on many others.
+constexpr int SymbolEditorId = 1100;
+
+// The X keycode of the key left of "1" (its PC scan code 0x29, plus 8).
+constexpr quint32 PowerKeyCode = 0x29 + 8;
+
+// The key left of "1", whatever the layout puts on it; where the host gives no key codes,
+// the characters it carries on the common layouts: '`' (US) and a dead '^' (German).
 bool isPowerKey(const QKeyEvent& key) {
-    return (key.key() == Qt::Key_QuoteLeft || key.key() == Qt::Key_Dead_Circumflex) &&
-           !(key.modifiers() & Qt::ShiftModifier);
+    if (key.modifiers() & Qt::ShiftModifier) return false;
+    if (key.nativeScanCode() != 0) return key.nativeScanCode() == PowerKeyCode;
+    return key.key() == Qt::Key_QuoteLeft || key.key() == Qt::Key_Dead_Circumflex;
+}
+
+// A popup or a menu in keyboard mode walks its items with the very keys the calculator maps.
+bool menuOpen() {
+    return QApplication::activePopupWidget() ||
+           qobject_cast<QMenuBar*>(QApplication::focusWidget());
+}
+
+bool servesWindow(const QWidget* window, const CalcWindow& calculator) {
+    return window &&
+           (window == &calculator || window->objectName() == QString::number(SymbolEditorId));
+}
+
+// An input method would hold a dead key back and compose it with the next one ('^' then
+// '3' gives a superscript): the widgets of these windows answer that they take none, and
+// every key reaches them as it comes.
+bool refuseInputMethod(QWidget* widget, QInputMethodQueryEvent* query) {
+    const Qt::InputMethodQueries queries = query->queries();
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto asked = Qt::InputMethodQuery(queries.toInt() & (1u << bit));
+        if (asked)
+            query->setValue(
+                asked, asked == Qt::ImEnabled ? QVariant(false) : widget->inputMethodQuery(asked));
+    }
+    query->accept();
+    return true;
+}
+
+// A dead '^' is taken at once: the character, not the start of a composed one.
+QString typedText(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Dead_Circumflex) return QStringLiteral("^");
+    return key.text();
+}
+
+int typedKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Dead_Circumflex ? Qt::Key_AsciiCircum : key.key();
 }
 
 }  // namespace
@@ -76,8 +121,14 @@ int commandForKey(const QKeyEvent& key, bool resultShown) {
 KeyboardFilter::KeyboardFilter(CalcWindow& window) : QObject(&window), window_(window) {}
 
 bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::InputMethodQuery) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && servesWindow(widget->window(), window_))
+            return refuseInputMethod(widget, static_cast<QInputMethodQueryEvent*>(event));
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    if (!event->spontaneous()) return false;
+    if (!event->spontaneous() || menuOpen()) return false;
     // A key travels up the parents while nobody takes it; act only at its first receiver.
     QWidget* focus = QApplication::focusWidget();
     QWidget* active = QApplication::activeWindow();
@@ -85,8 +136,7 @@ bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
 
     auto* key = static_cast<QKeyEvent*>(event);
     if (active == &window_) return filterCalculatorKey(watched, key);
-    if (active && active->objectName() == QLatin1String("1100"))
-        return deliverChar(watched, key, false);
+    if (servesWindow(active, window_)) return deliverChar(watched, key, false);
     return false;
 }
 
@@ -110,9 +160,10 @@ bool KeyboardFilter::filterCalculatorKey(QObject* watched, QKeyEvent* key) {
         window_.command(id);
         return true;
     }
-    if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+    const QString text = typedText(*key);
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
     if (window_.resultShown() && !window_.errorShown()) {
-        QChar c = key->text().at(0);
+        QChar c = text.at(0);
         if (c.unicode() < 128 && c.isLetterOrNumber()) window_.inputLine()->clear();
         window_.showInputLine();
     }
@@ -145,14 +196,14 @@ bool KeyboardFilter::pressButton(int id, QKeyEvent* key) {
 // when forward is set; false when the key can go on unchanged.
 bool KeyboardFilter::deliverChar(QObject* receiver, QKeyEvent* key, bool forward) {
     if (key->type() != QEvent::KeyPress) return false;
-    QString text = key->text();
+    const QString text = typedText(*key);
     if (text.isEmpty() || !text.at(0).isPrint()) return false;
     QString converted = text;
     if (text == QLatin1String("*")) converted = window_.button(MultiplyKey)->text();
     if (text == QLatin1String("/")) converted = window_.button(DivideKey)->text();
-    if (converted == text && !forward) return false;
+    if (converted == key->text() && !forward) return false;
     QObject* target = forward ? window_.inputLine() : receiver;
-    QKeyEvent retyped(QEvent::KeyPress, key->key(), key->modifiers(), converted);
+    QKeyEvent retyped(QEvent::KeyPress, typedKey(*key), key->modifiers(), converted);
     QCoreApplication::sendEvent(target, &retyped);
     return true;
 }

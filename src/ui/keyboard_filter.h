@@ -15,7 +15,9 @@ int commandForKey(const QKeyEvent& key, bool resultShown);
 
 // The application-wide hook on spontaneous key events: number-pad keys press keypad
 // buttons, arrows and Tab become window commands, typing after a result starts a new
-// input, and '*' and '/' become the signs of the number standard.
+// input, and '*' and '/' become the signs of the number standard. While a popup or a menu
+// is open every key is left to it. The calculator and the symbol editor take no input
+// method, so a dead '^' reaches the hook and is typed at once.
 class KeyboardFilter : public QObject {
   public:
     explicit KeyboardFilter(CalcWindow& window);

@@ -5,6 +5,7 @@
 #include "engine/error_codes.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
+#include "ui/result_line.h"
 #include "window_fixture.h"
 
 // Key and click sequences through the real window: what the input line, the result line,
@@ -35,6 +36,8 @@ class CalcWindowTest : public QObject {
     void copyResultToClipboard();
     void paneAndKeypadToggleKeepEdges();
     void longValueIsShownWhole();
+    void cutResultIsMarkedAndWholeInTooltip_data();
+    void cutResultIsMarkedAndWholeInTooltip();
     void maximizeIsRefused();
     void titleAndSwitchEntry();
     void frameIsKeptOnAScreen_data();
@@ -386,6 +389,36 @@ void CalcWindowTest::longValueIsShownWhole() {
     QVERIFY(fixture->result().size() > 31);
 }
 
+void CalcWindowTest::cutResultIsMarkedAndWholeInTooltip_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fixed point 15 of a 16-digit number")
+        << "m2103 m2135 9999999999999998 <Enter>" << true;
+    QTest::newRow("then a short one") << "m2103 m2135 9999999999999998 <Enter> 5 <Enter>" << false;
+    QTest::newRow("short") << "5 <Enter>" << false;
+}
+
+// The right end shows after an ellipsis at the left edge, where the cut is; the tooltip
+// holds the whole value.
+void CalcWindowTest::cutResultIsMarkedAndWholeInTooltip() {
+    QFETCH(QString, steps);
+    QFETCH(bool, cut);
+    run(steps);
+    auto* line = qobject_cast<ResultLine*>(fixture->window->resultLine());
+    QVERIFY(line);
+    const QString text = line->text();
+    const QString shown = line->shownText();
+    if (!cut) {
+        QCOMPARE(shown, text);
+        QVERIFY(line->toolTip().isEmpty());
+        return;
+    }
+    QCOMPARE(text, "9999999999999998,00000000000000");
+    QVERIFY2(shown.startsWith(QChar(0x2026)) && shown.size() < text.size(), qPrintable(shown));
+    QVERIFY(text.endsWith(shown.mid(1)));
+    QCOMPARE(line->toolTip(), text);
+}
+
 void CalcWindowTest::maximizeIsRefused() {
     fixture->window->showMaximized();
     QVERIFY(!(fixture->window->windowState() & Qt::WindowMaximized));
@@ -403,38 +436,52 @@ void CalcWindowTest::titleAndSwitchEntry() {
 void CalcWindowTest::frameIsKeptOnAScreen_data() {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QPoint>("pointer");
     QTest::addColumn<QRect>("kept");
     const QRect primary(0, 0, 800, 600);
     const QRect right(800, 0, 1024, 768);
-    QTest::newRow("inside stays") << QRect(100, 100, 200, 150) << QList{primary}
+    const QPoint middle(400, 300);
+    QTest::newRow("inside stays") << QRect(100, 100, 200, 150) << QList{primary} << middle
                                   << QRect(100, 100, 200, 150);
+    QTest::newRow("8 pixels from the edges stays")
+        << QRect(8, 8, 200, 150) << QList{primary} << middle << QRect(8, 8, 200, 150);
     QTest::newRow("past the right edge")
-        << QRect(700, 100, 200, 150) << QList{primary} << QRect(600, 100, 200, 150);
+        << QRect(700, 100, 200, 150) << QList{primary} << middle << QRect(592, 100, 200, 150);
+    QTest::newRow("flush with the right edge")
+        << QRect(600, 100, 200, 150) << QList{primary} << middle << QRect(592, 100, 200, 150);
     QTest::newRow("above and left")
-        << QRect(-50, -30, 200, 150) << QList{primary} << QRect(0, 0, 200, 150);
+        << QRect(-50, -30, 200, 150) << QList{primary} << middle << QRect(8, 8, 200, 150);
     QTest::newRow("below the bottom")
-        << QRect(300, 590, 200, 150) << QList{primary} << QRect(300, 450, 200, 150);
-    QTest::newRow("off every screen: the primary")
-        << QRect(5000, 5000, 200, 150) << QList{primary, right} << QRect(600, 450, 200, 150);
-    QTest::newRow("beyond the second screen")
-        << QRect(1700, 700, 200, 150) << QList{primary, right} << QRect(1624, 618, 200, 150);
+        << QRect(300, 590, 200, 150) << QList{primary} << middle << QRect(300, 442, 200, 150);
+    QTest::newRow("off every screen: centred on the pointer")
+        << QRect(5000, 5000, 200, 150) << QList{primary, right} << QPoint(1300, 400)
+        << QRect(1201, 326, 200, 150);
+    QTest::newRow("off every screen, pointer at an edge: inside its screen")
+        << QRect(2500, 100, 200, 150) << QList{primary, right} << QPoint(1820, 760)
+        << QRect(1616, 610, 200, 150);
+    QTest::newRow("damaged record, pointer off every screen: the primary")
+        << QRect(-31073, -30240, 200, 150) << QList{primary, right} << QPoint(-9000, 9000)
+        << QRect(8, 442, 200, 150);
+    QTest::newRow("beyond the second screen") << QRect(1700, 700, 200, 150) << QList{primary, right}
+                                              << middle << QRect(1616, 610, 200, 150);
     QTest::newRow("mostly on the second screen")
-        << QRect(750, 10, 200, 150) << QList{primary, right} << QRect(800, 10, 200, 150);
+        << QRect(750, 10, 200, 150) << QList{primary, right} << middle << QRect(808, 10, 200, 150);
     QTest::newRow("mostly on the primary")
-        << QRect(650, 10, 200, 150) << QList{primary, right} << QRect(600, 10, 200, 150);
+        << QRect(650, 10, 200, 150) << QList{primary, right} << middle << QRect(592, 10, 200, 150);
     QTest::newRow("larger than the screen: top left shows")
-        << QRect(100, 100, 900, 700) << QList{primary} << QRect(0, 0, 900, 700);
-    QTest::newRow("unknown primary area: the next known")
-        << QRect(-5000, 0, 200, 150) << QList{QRect(), right} << QRect(800, 0, 200, 150);
+        << QRect(100, 100, 900, 700) << QList{primary} << middle << QRect(8, 8, 900, 700);
+    QTest::newRow("unknown area is skipped") << QRect(-5000, 0, 200, 150) << QList{QRect(), right}
+                                             << QPoint(-9000, 0) << QRect(808, 8, 200, 150);
     QTest::newRow("no screen known: stays")
-        << QRect(-5000, 9000, 200, 150) << QList<QRect>{} << QRect(-5000, 9000, 200, 150);
+        << QRect(-5000, 9000, 200, 150) << QList<QRect>{} << middle << QRect(-5000, 9000, 200, 150);
 }
 
 void CalcWindowTest::frameIsKeptOnAScreen() {
     QFETCH(QRect, frame);
     QFETCH(QList<QRect>, areas);
+    QFETCH(QPoint, pointer);
     QFETCH(QRect, kept);
-    QCOMPARE(keptOnScreen(frame, areas), kept);
+    QCOMPARE(keptOnScreen(frame, areas, pointer), kept);
 }
 
 QTEST_MAIN(CalcWindowTest)

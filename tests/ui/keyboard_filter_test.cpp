@@ -1,4 +1,7 @@
 #include <QClipboard>
+#include <QInputMethodQueryEvent>
+#include <QMimeData>
+#include <QSpontaneKeyEvent>
 #include <QtTest>
 
 #include "ui/keyboard_filter.h"
@@ -27,6 +30,12 @@ class KeyboardFilterTest : public QObject {
     void tabMovesByWordsAndKeepsFocus();
     void shiftDeleteCutsDeleteIsDel();
     void powerKeyTypesCaretAtOnce();
+    void deadCircumflexIsTakenAtOnce_data();
+    void deadCircumflexIsTakenAtOnce();
+    void inputLineTakesNoInputMethod();
+    void enteredTextHoldsNoLineBreak_data();
+    void enteredTextHoldsNoLineBreak();
+    void droppedTextIsCleanedAsPasted();
     void backspaceAfterResultRecallsInput();
 
   private:
@@ -157,6 +166,114 @@ void KeyboardFilterTest::powerKeyTypesCaretAtOnce() {
                         Qt::NoModifier);
     fixture->type("2");
     QCOMPARE(fixture->input(), "2^3^2");
+}
+
+// As the host delivers a dead '^' once no input method holds it back: the key code of the
+// dead key, no character, and the key's own scan code (0: a host without key codes).
+void KeyboardFilterTest::deadCircumflexIsTakenAtOnce_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("scanCode");
+    QTest::addColumn<bool>("inverse");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("left of 1 (German)") << 0 << 49 << false << "2^3";
+    QTest::newRow("left of 1, with inv: the x^y key") << 0 << 49 << true << "2root( ;3 )";
+    QTest::newRow("beside P (French), with inv: only the sign") << 0 << 34 << true << "2^3";
+    QTest::newRow("with Shift, elsewhere") << int(Qt::ShiftModifier) << 21 << false << "2^3";
+    QTest::newRow("with Shift, no key codes") << int(Qt::ShiftModifier) << 0 << false << "2^3";
+}
+
+void KeyboardFilterTest::deadCircumflexIsTakenAtOnce() {
+    QFETCH(int, modifiers);
+    QFETCH(int, scanCode);
+    QFETCH(bool, inverse);
+    QFETCH(QString, input);
+    fixture->open();
+    fixture->type("2");
+    if (inverse) fixture->click(1038);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent dead(type, Qt::Key_Dead_Circumflex, mods, quint32(scanCode), 0xfe52, 0,
+                       QString());
+        QSpontaneKeyEvent::setSpontaneous(&dead);
+        qApp->notify(fixture->keyTarget(), &dead);  // as the host delivers it: spontaneous
+    }
+    fixture->type("3");
+    QCOMPARE(fixture->input(), input);
+}
+
+// An input method would swallow the dead key and compose it with the next one.
+void KeyboardFilterTest::inputLineTakesNoInputMethod() {
+    fixture->open();
+    for (bool result : {false, true}) {
+        if (result) fixture->type("2\r");
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(fixture->window->inputLine(), &query);
+        QVERIFY(!query.value(Qt::ImEnabled).toBool());
+    }
+}
+
+// Pasted into "1+|0" (caret after the '+'), by the keyboard and by the popup's Paste.
+void KeyboardFilterTest::enteredTextHoldsNoLineBreak_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("trailing line feed") << "2+3\n"
+                                        << "1+2+30" << 5;
+    QTest::newRow("trailing CR LF") << "2+3\r\n"
+                                    << "1+2+30" << 5;
+    QTest::newRow("interior line feed") << "2+3\n4"
+                                        << "1+2+3;40" << 7;
+    QTest::newRow("spreadsheet column") << "1\r\n2\r\n3\r\n"
+                                        << "1+1;2;30" << 7;
+    QTest::newRow("spreadsheet row") << "1\t2\t3\n"
+                                     << "1+1;2;30" << 7;
+    QTest::newRow("blank lines between") << "4\n\n\n5"
+                                         << "1+4;50" << 5;
+    QTest::newRow("leading line break") << "\n7"
+                                        << "1+70" << 3;
+    QTest::newRow("NUL and controls")
+        << QString("8") + QChar(0) + QChar(0x1b) + "9" + QChar(0x7f) << "1+890" << 4;
+    QTest::newRow("unicode line separator") << QString("5") + QChar(0x2028) + "6"
+                                            << "1+5;60" << 5;
+    QTest::newRow("plain text unchanged") << "2*3"
+                                          << "1+2*30" << 5;
+}
+
+void KeyboardFilterTest::enteredTextHoldsNoLineBreak() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, input);
+    QFETCH(int, caret);
+    fixture->open();
+    QLineEdit* line = fixture->window->inputLine();
+    for (bool byMenu : {false, true}) {
+        line->clear();
+        fixture->type("1+0");
+        fixture->key(Qt::Key_Left);
+        QGuiApplication::clipboard()->setText(pasted);
+        if (byMenu)
+            fixture->window->menuChoice(2403, "Paste");
+        else
+            fixture->key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fixture->input(), input);
+        QCOMPARE(line->cursorPosition(), caret);
+    }
+    // Evaluated and kept in the history as one entry.
+    fixture->key(Qt::Key_Return);
+    fixture->key(Qt::Key_Backspace);
+    QCOMPARE(fixture->input(), input);
+}
+
+void KeyboardFilterTest::droppedTextIsCleanedAsPasted() {
+    fixture->open();
+    QLineEdit* line = fixture->window->inputLine();
+    QMimeData data;
+    data.setText("6\n7\n");
+    const QPoint at = line->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &drop);
+    QCOMPARE(fixture->input(), "6;7");
 }
 
 void KeyboardFilterTest::backspaceAfterResultRecallsInput() {

@@ -24,6 +24,8 @@ class PersistenceTest : public QObject {
     void init();
     void cleanup();
     void recordsWrittenAtExitComeBack();
+    void answerAfterTheEndMarkerIsTheLastReal_data();
+    void answerAfterTheEndMarkerIsTheLastReal();
     void modeIsSavedOnlyBySaveSettings();
     void timerSavesAChangedHistory();
     void savedPositionChangesOnlyBySaveSettings();
@@ -133,6 +135,33 @@ void PersistenceTest::recordsWrittenAtExitComeBack() {
     finish();
 }
 
+void PersistenceTest::answerAfterTheEndMarkerIsTheLastReal_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<double>("answer");
+    QTest::newRow("newer from the newest") << QList<int>{Qt::Key_Down} << 3.0;
+    QTest::newRow("older past the oldest") << QList<int>{Qt::Key_Up, Qt::Key_Up} << 2.0;
+    QTest::newRow("the last result deleted") << QList<int>{Qt::Key_Delete, Qt::Key_Delete} << 2.0;
+    QTest::newRow("the marker left for the oldest")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2.0;
+}
+
+// Results 2 and 3, then keys in result mode; the next start reads the answer back as Ans.
+void PersistenceTest::answerAfterTheEndMarkerIsTheLastReal() {
+    QFETCH(QList<int>, keys);
+    QFETCH(double, answer);
+    start();
+    openWindow();
+    fixture->type("2\r3\r");
+    for (int key : keys) fixture->key(Qt::Key(key));
+    finish();
+    QCOMPARE(record("ANSWER"), doubleBytes(answer));
+    start();
+    openWindow();
+    fixture->type("Ans\r");
+    QCOMPARE(fixture->result(), QString::number(answer));
+    finish();
+}
+
 // The history-saving timer (7 s in use, shortened here) writes the file while the window runs.
 void PersistenceTest::timerSavesAChangedHistory() {
     start();
@@ -217,16 +246,28 @@ void PersistenceTest::firstPlacementIsOnScreen_data() {
     QTest::newRow("last position, on the screen")
         << int(AtLastPosition) << offScreen << std::optional(QPoint(120, 90)) << true << true
         << false;
-    QTest::newRow("last position, off the screen")
+    QTest::newRow("last position, off the screen: at the pointer")
         << int(AtLastPosition) << QPoint(400, 400) << std::optional(QPoint(-2000, 5000)) << false
-        << false << false;
+        << false << true;
+    QTest::newRow("last position, a larger monitor's record: at the pointer")
+        << int(AtLastPosition) << QPoint(300, 350) << std::optional(QPoint(2500, 100)) << false
+        << false << true;
+    QTest::newRow("last position, a damaged record: at the pointer")
+        << int(AtLastPosition) << QPoint(400, 400) << std::optional(QPoint(-31073, -30240)) << false
+        << false << true;
     QTest::newRow("last position, no record: at the pointer")
         << int(AtLastPosition) << offScreen << none << false << false << false;
-    QTest::newRow("saved position, past the right edge")
-        << int(AtSavedPosition) << offScreen << std::optional(QPoint(5000, 300)) << false << true
+    QTest::newRow("saved position, far past the right edge: at the pointer")
+        << int(AtSavedPosition) << QPoint(400, 400) << std::optional(QPoint(5000, 300)) << false
+        << false << true;
+    QTest::newRow("saved position, partly past the right edge")
+        << int(AtSavedPosition) << offScreen << std::optional(QPoint(700, 300)) << false << true
         << false;
-    QTest::newRow("saved position, below the bottom")
-        << int(AtSavedPosition) << offScreen << std::optional(QPoint(150, 3000)) << true << false
+    QTest::newRow("saved position, partly below the bottom")
+        << int(AtSavedPosition) << offScreen << std::optional(QPoint(150, 700)) << true << false
+        << false;
+    QTest::newRow("saved position, at the very edge: 8 pixels in")
+        << int(AtSavedPosition) << offScreen << std::optional(QPoint(0, 0)) << false << false
         << false;
 }
 
@@ -255,11 +296,12 @@ void PersistenceTest::firstPlacementIsOnScreen() {
     const QRect frame = fixture->window->frameGeometry();
     QCursor::setPos(hostPointer);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(screen.contains(frame), qPrintable(QString("frame at %1,%2 size %3x%4")
-                                                    .arg(frame.x())
-                                                    .arg(frame.y())
-                                                    .arg(frame.width())
-                                                    .arg(frame.height())));
+    QVERIFY2(screen.adjusted(8, 8, -8, -8).contains(frame),
+             qPrintable(QString("frame at %1,%2 size %3x%4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
     if (keepX) QCOMPARE(frame.x(), stored->x());
     if (keepY) QCOMPARE(frame.y(), stored->y());
     // Centred on the pointer up to the frame's margins and the pixel the layout adds.

@@ -19,6 +19,8 @@ class PopupMenuTest : public QObject {
     void symbolItemsShowLeadingNames();
     void windowMenusFollowItsState();
     void rightClickOnResultLineOffersModesInPlace();
+    void popupIsWorkedByKeyboard_data();
+    void popupIsWorkedByKeyboard();
 };
 
 namespace {
@@ -177,6 +179,71 @@ void PopupMenuTest::rightClickOnResultLineOffersModesInPlace() {
     QVERIFY(fixture.window->resultShown());
     QCOMPARE(calcMode.displayMode, DisplayMode::Scientific);
     QVERIFY(fixture.result().contains('E'));
+    fixture.close();
+    QVERIFY(fixture.unexpectedModal.isEmpty());
+}
+
+void PopupMenuTest::popupIsWorkedByKeyboard_data() {
+    QTest::addColumn<bool>("resultMode");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("displayMode");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("shown");  // the result line, in result mode
+    const QList<int> walk = {Qt::Key_Down, Qt::Key_Down};
+    QTest::newRow("result mode: the second item, Scientific")
+        << true << walk + QList<int>{Qt::Key_Return} << int(DisplayMode::Scientific) << 10
+        << "7,00000000000E+00";
+    QTest::newRow("input mode: seven steps to Binary")
+        << false << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                               Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter}
+        << int(DisplayMode::Base) << 2 << "";
+    QTest::newRow("result mode: every mapped key stays in the menu, Escape closes it")
+        << true << QList<int>{Qt::Key_Up,    Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Left,
+                              Qt::Key_Right, Qt::Key_Tab, Qt::Key_Delete, Qt::Key_Escape}
+        << int(DisplayMode::Normal) << 10 << "7";
+    QTest::newRow("input mode: every mapped key stays in the menu, Escape closes it")
+        << false
+        << QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Delete, Qt::Key_Escape}
+        << int(DisplayMode::Normal) << 10 << "";
+}
+
+// The Menu key asks for the general menu; the keys then go where the host sends them while
+// a popup is open: to the popup.
+void PopupMenuTest::popupIsWorkedByKeyboard() {
+    QFETCH(bool, resultMode);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, displayMode);
+    QFETCH(int, base);
+    QFETCH(QString, shown);
+    WindowFixture fixture;
+    fixture.open();
+    fixture.type("5\r7\r");
+    if (!resultMode) fixture.type("12");
+    const QString input = fixture.input();
+    const int caret = fixture.window->inputLine()->cursorPosition();
+    bool opened = false;
+    QTimer::singleShot(50, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        opened = popup != nullptr;
+        for (int key : keys)
+            if (QWidget* open = QApplication::activePopupWidget())
+                QTest::keyClick(open, Qt::Key(key));
+        if (QWidget* left = QApplication::activePopupWidget()) left->close();
+    });
+    QWidget* focus = QApplication::focusWidget();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              focus->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(focus, &menuKey);
+    QVERIFY(opened);
+    QCOMPARE(int(calcMode.displayMode), displayMode);
+    QCOMPARE(mainExpr.base(), base);
+    QCOMPARE(fixture.window->resultShown(), resultMode);
+    QCOMPARE(fixture.input(), input);
+    QCOMPARE(fixture.window->inputLine()->cursorPosition(), caret);
+    if (resultMode) {
+        QCOMPARE(fixture.result(), shown);
+        QCOMPARE(lastAnswer, 7.0);
+    }
     fixture.close();
     QVERIFY(fixture.unexpectedModal.isEmpty());
 }
