@@ -45,9 +45,10 @@ bool isDirectory(const std::string& path) {
 }
 
 // The profile itself is replaced by every write, so the lock lives in a file of its own
-// that is never removed (removing it would let two writers lock different files).
+// beside it that is never removed (removing it would let two writers lock different files).
+// Named after the profile and not hidden, it is found wherever the profile is.
 std::string lockPathOf(const std::string& path) {
-    return directoryOf(path) + "/." + baseNameOf(path) + ".lock";
+    return path + ".lock";
 }
 
 class WriteLock {

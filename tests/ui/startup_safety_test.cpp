@@ -54,7 +54,7 @@ int start(std::vector<const char*> arguments, int (*run)(int, char**)) {
 // profile's lock file belongs.
 void StartupSafetyTest::unwritableProfileIsToldOnce() {
     const QString home = qEnvironmentVariable("TALLYPAD_HOME");
-    std::filesystem::create_directory((home + "/.blocked.ini.lock").toStdString());
+    std::filesystem::create_directory((home + "/blocked.ini.lock").toStdString());
     BoxRecorder boxes;
     QCOMPARE(start({"/ini", "blocked.ini"}, startShell), 0);
     finishShell();
