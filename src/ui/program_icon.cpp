@@ -17,6 +17,7 @@ struct IconShape {
     std::uint32_t colour;  // 0xRRGGBB
 };
 
+constexpr int LargestWindowIconSize = 64;
 constexpr int KeypadRows = 3;
 constexpr int KeypadColumns = 3;
 
@@ -52,9 +53,12 @@ void paintProgramIcon(QPainter& painter) {
     }
 }
 
+// The window offers the window-list sizes only: each one is painted and handed to the window
+// system at start-up, and larger views take the theme's icon through the desktop entry.
 QIcon programIcon() {
     QList<QSize> sizes;
-    for (int size : ProgramIconSizes) sizes.append(QSize(size, size));
+    for (int size : ProgramIconSizes)
+        if (size <= LargestWindowIconSize) sizes.append(QSize(size, size));
     return gridIcon(paintProgramIcon, sizes);
 }
 
