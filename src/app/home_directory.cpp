@@ -1,7 +1,9 @@
 #include "app/home_directory.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -18,24 +20,49 @@ bool exists(const std::string& path) {
     return !path.empty() && fs::exists(path, ec);
 }
 
+bool isDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+// The XDG base directories are to be created private to the user; the folders below them
+// get the same.
+bool makeDirectories(const fs::path& dir) {
+    if (dir.empty() || isDirectory(dir)) return true;
+    if (!makeDirectories(dir.parent_path())) return false;
+    return ::mkdir(dir.c_str(), 0700) == 0 || (errno == EEXIST && isDirectory(dir));
+}
+
+std::string configHome(const EnvironmentLookup& environment, const std::string& home) {
+    const char* config = environment("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return config;
+    return home + "/.config";
+}
+
 }  // namespace
 
-std::string findHomeDirectory(const EnvironmentLookup& environment,
-                              const std::string& programPath) {
+std::string findHomeDirectory(const EnvironmentLookup& environment, const std::string& programPath,
+                              const std::string& profileName, HomeCreation creation) {
     const char* tallypadHome = environment("TALLYPAD_HOME");
     if (tallypadHome && exists(tallypadHome)) return tallypadHome;
     const char* home = environment("HOME");
     if (home && *home) {
         std::string own = std::string(home) + "/.tallypad";
         if (exists(own)) return own;
-        if (exists(home)) return home;
+        if (exists(home)) {
+            // A profile kept in HOME by an earlier version stays in use.
+            if (exists(std::string(home) + "/" + profileName)) return home;
+            std::string config = configHome(environment, home) + "/tallypad";
+            if (creation == HomeCreation::LookOnly || makeDirectories(config)) return config;
+            return home;
+        }
     }
     return programDirectory(programPath);
 }
 
-void resolveHomeDirectory(const std::string& programPath) {
-    homeDirectory =
-        findHomeDirectory([](const char* name) { return std::getenv(name); }, programPath);
+void resolveHomeDirectory(const std::string& programPath, HomeCreation creation) {
+    homeDirectory = findHomeDirectory([](const char* name) { return std::getenv(name); },
+                                      programPath, iniFileName, creation);
 }
 
 std::string programPath(const char* argv0) {

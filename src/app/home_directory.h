@@ -6,12 +6,20 @@
 // Looks up an environment variable; nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
+// Whether the home directory may be created when it is chosen but missing.
+enum class HomeCreation { Create, LookOnly };
+
 // "TALLYPAD_HOME" when it names an existing path; else "HOME" + "/.tallypad" when that
-// exists, else "HOME" when it exists (both only for a non-empty "HOME"); else the
-// program's directory.
-std::string findHomeDirectory(const EnvironmentLookup& environment, const std::string& programPath);
-// Resolves homeDirectory (app/process.h) from the process environment.
-void resolveHomeDirectory(const std::string& programPath);
+// exists; else, when "HOME" exists: "HOME" itself if it holds profileName already, or
+// "$XDG_CONFIG_HOME/tallypad" (an unset, empty or relative XDG_CONFIG_HOME means
+// "HOME/.config"). Both only for a non-empty "HOME". Else the program's directory.
+// With HomeCreation::Create a missing XDG folder is made (new folders are private to the
+// user); when it cannot be made the answer is "HOME", so that the run still has a place.
+std::string findHomeDirectory(const EnvironmentLookup& environment, const std::string& programPath,
+                              const std::string& profileName, HomeCreation creation);
+// Resolves homeDirectory (app/process.h) from the process environment, for iniFileName.
+void resolveHomeDirectory(const std::string& programPath,
+                          HomeCreation creation = HomeCreation::Create);
 
 // The program file itself, also when it was started through PATH; else argv0.
 std::string programPath(const char* argv0);

@@ -7,6 +7,7 @@
 
 // Packed as major (bits 31-24), minor, stage code (stage + 5), build; versions compare
 // as plain unsigned integers.
+// The one definition of the version: CMake reads this line for the project version.
 inline constexpr std::uint32_t VersionNumber = 0x02010208;
 // Profiles stamped before this were written before the "LAYOUT" record existed.
 inline constexpr std::uint32_t LayoutRecordVersion = 0x00010053;

@@ -13,7 +13,7 @@
 bool openStoredProfile(const CliSettings& settings, const char* argv0) {
     if (settings.noProfile) return false;
     if (settings.iniName) iniFileName = *settings.iniName;
-    resolveHomeDirectory(programPath(argv0));
+    resolveHomeDirectory(programPath(argv0), HomeCreation::LookOnly);
     std::string path = profilePath();
     // A missing profile is not opened at all, so that nothing is created or tidied for it.
     struct stat status;

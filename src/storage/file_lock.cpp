@@ -8,7 +8,7 @@
 #include "storage/path_parts.h"
 
 std::string lockPathOf(const std::string& path) {
-    return directoryOf(path) + "/." + baseNameOf(path) + ".lock";
+    return path + ".lock";
 }
 
 FileLock::FileLock(const std::string& path)

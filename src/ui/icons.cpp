@@ -1,13 +1,65 @@
 #include "ui/icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-// Shapes on a 16 x 16 grid.
+class GridIconEngine : public QIconEngine {
+  public:
+    GridIconEngine(GridPainting painting, QList<QSize> sizes)
+        : painting_(std::move(painting)), sizes_(std::move(sizes)) {}
+
+    // Painted into a pixmap at the target's own pixel density, then drawn without scaling.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = scaledPixmap(rect.size() * ratio, mode, state, ratio);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+    // size is in device pixels: QIcon::pixmap() has already multiplied in the ratio.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const int side = std::min(size.width(), size.height());
+            painter.translate((size.width() - side) / 2.0, (size.height() - side) / 2.0);
+            painter.scale(side / 16.0, side / 16.0);
+            painting_(painter);
+        }
+        if (mode == QIcon::Normal || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return picture;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return pixmap(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+    QIconEngine* clone() const override { return new GridIconEngine(painting_, sizes_); }
+    QString key() const override { return QStringLiteral("TallyPadGrid"); }
+
+  private:
+    GridPainting painting_;
+    QList<QSize> sizes_;
+};
+
+// Shapes on the 16 x 16 grid.
 QPolygonF leftTriangle(double x) {
     return QPolygonF({{x + 5, 3}, {x + 5, 13}, {x, 8}});
 }
@@ -59,25 +111,20 @@ QPainterPath iconPath(int id) {
     return path;
 }
 
-QPixmap drawIcon(const QPainterPath& path, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
+void paintKeypadShape(QPainter& painter, const QPainterPath& path) {
     painter.setPen(QPen(QColor(0xf4, 0xf4, 0xf4), 1.0));
     painter.setBrush(QColor(0x80, 0x80, 0x80));
     painter.drawPath(path);
-    return pixmap;
 }
 
 }  // namespace
 
+QIcon gridIcon(GridPainting painting, QList<QSize> sizes) {
+    return QIcon(new GridIconEngine(std::move(painting), std::move(sizes)));
+}
+
 QIcon keypadIcon(int id) {
     QPainterPath path = iconPath(id);
     if (path.isEmpty()) return {};
-    QIcon icon;
-    icon.addPixmap(drawIcon(path, 16));
-    icon.addPixmap(drawIcon(path, 20));
-    return icon;
+    return gridIcon([path](QPainter& painter) { paintKeypadShape(painter, path); });
 }

@@ -71,4 +71,41 @@ TEST(CommandLine, TheProgramNameIsNotAnArgument) {
     resetProcessObjects();
 }
 
+TEST(CommandLine, HelpAndVersionAreAskedOnlyWhereNoSwitchAwaitsAnArgument) {
+    struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        CommandLineRequest request;
+        std::string iniFileName;
+    } cases[] = {
+        {"help", {"--help"}, CommandLineRequest::Help, "tallypad.ini"},
+        {"version", {"--version"}, CommandLineRequest::Version, "tallypad.ini"},
+        {"after a switch", {"/nosplash", "--version"}, CommandLineRequest::Version, "tallypad.ini"},
+        {"the first one counts",
+         {"--version", "--help"},
+         CommandLineRequest::Version,
+         "tallypad.ini"},
+        {"a profile name", {"/ini", "--help"}, CommandLineRequest::Run, "--help"},
+        {"an import file", {"/import", "--version"}, CommandLineRequest::Run, "tallypad.ini"},
+        {"matched exactly",
+         {"--HELP", "-h", "--help=1", "--vers"},
+         CommandLineRequest::Run,
+         "tallypad.ini"},
+        {"switches after it still count",
+         {"--help", "/ini", "a.ini"},
+         CommandLineRequest::Help,
+         "a.ini"},
+    };
+    for (const auto& c : cases) {
+        resetProcessObjects();
+        EXPECT_EQ(readCommandLine(c.arguments), c.request) << c.name;
+        EXPECT_EQ(iniFileName, c.iniFileName) << c.name;
+    }
+    resetProcessObjects();
+}
+
+TEST(CommandLine, TheVersionTextCarriesTheLabel) {
+    EXPECT_EQ(versionText().substr(0, versionText().find('\n')), "tallypad 2.1A8");
+}
+
 }  // namespace

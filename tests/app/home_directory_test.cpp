@@ -4,44 +4,128 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "../storage/temp_dir.h"
 #include "app/process.h"
 
 namespace {
 
+using Environment = std::map<std::string, std::string>;
+
+EnvironmentLookup lookupIn(const Environment& environment) {
+    return [&environment](const char* name) -> const char* {
+        auto it = environment.find(name);
+        return it == environment.end() ? nullptr : it->second.c_str();
+    };
+}
+
 TEST(HomeDirectory, IsResolvedInTheSpecifiedOrder) {
     TempDir dir;
     const std::string withOwn = dir.file("with");
     const std::string without = dir.file("without");
+    const std::string kept = dir.file("kept");
     std::filesystem::create_directories(withOwn + "/.tallypad");
     std::filesystem::create_directories(without);
+    std::filesystem::create_directories(kept);
+    writeFile(withOwn + "/tallypad.ini", "");
+    writeFile(kept + "/tallypad.ini", "");
     writeFile(dir.file("afile"), "x");
     const std::string program = dir.file("bin/tallypad");
 
     struct Case {
         const char* name;
-        std::map<std::string, std::string> environment;
+        Environment environment;
+        std::string profileName;
         std::string expected;
     } cases[] = {
-        {"tallypad home", {{"TALLYPAD_HOME", without}, {"HOME", withOwn}}, without},
-        {"tallypad home may be a file", {{"TALLYPAD_HOME", dir.file("afile")}}, dir.file("afile")},
-        {"own directory",
+        {"tallypad home", {{"TALLYPAD_HOME", without}, {"HOME", withOwn}}, "tallypad.ini", without},
+        {"tallypad home may be a file",
+         {{"TALLYPAD_HOME", dir.file("afile")}},
+         "tallypad.ini",
+         dir.file("afile")},
+        {"own directory before a profile in home",
          {{"TALLYPAD_HOME", dir.file("gone")}, {"HOME", withOwn}},
+         "tallypad.ini",
          withOwn + "/.tallypad"},
-        {"home itself", {{"TALLYPAD_HOME", dir.file("gone")}, {"HOME", without}}, without},
-        {"empty home", {{"HOME", ""}}, dir.file("bin")},
-        {"missing home", {{"HOME", dir.file("gone")}}, dir.file("bin")},
-        {"empty tallypad home", {{"TALLYPAD_HOME", ""}, {"HOME", without}}, without},
-        {"nothing set", {}, dir.file("bin")},
+        {"profile kept in home", {{"HOME", kept}}, "tallypad.ini", kept},
+        {"another profile name is not kept",
+         {{"HOME", kept}},
+         "other.ini",
+         kept + "/.config/tallypad"},
+        {"config folder instead of home",
+         {{"TALLYPAD_HOME", dir.file("gone")}, {"HOME", without}},
+         "tallypad.ini",
+         without + "/.config/tallypad"},
+        {"xdg config home",
+         {{"HOME", without}, {"XDG_CONFIG_HOME", dir.file("xdg")}},
+         "tallypad.ini",
+         dir.file("xdg") + "/tallypad"},
+        {"relative xdg config home is ignored",
+         {{"HOME", without}, {"XDG_CONFIG_HOME", "xdg"}},
+         "tallypad.ini",
+         without + "/.config/tallypad"},
+        {"empty xdg config home",
+         {{"HOME", without}, {"XDG_CONFIG_HOME", ""}},
+         "tallypad.ini",
+         without + "/.config/tallypad"},
+        {"xdg config home needs a home",
+         {{"HOME", dir.file("gone")}, {"XDG_CONFIG_HOME", dir.file("xdg")}},
+         "tallypad.ini",
+         dir.file("bin")},
+        {"empty home", {{"HOME", ""}}, "tallypad.ini", dir.file("bin")},
+        {"missing home", {{"HOME", dir.file("gone")}}, "tallypad.ini", dir.file("bin")},
+        {"empty tallypad home",
+         {{"TALLYPAD_HOME", ""}, {"HOME", without}},
+         "tallypad.ini",
+         without + "/.config/tallypad"},
+        {"nothing set", {}, "tallypad.ini", dir.file("bin")},
     };
     for (const Case& c : cases) {
-        auto lookup = [&](const char* name) -> const char* {
-            auto it = c.environment.find(name);
-            return it == c.environment.end() ? nullptr : it->second.c_str();
-        };
-        EXPECT_EQ(findHomeDirectory(lookup, program), c.expected) << c.name;
+        EXPECT_EQ(findHomeDirectory(lookupIn(c.environment), program, c.profileName,
+                                    HomeCreation::LookOnly),
+                  c.expected)
+            << c.name;
     }
+    // Looking only creates nothing.
+    EXPECT_FALSE(std::filesystem::exists(without + "/.config"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("xdg")));
+}
+
+TEST(HomeDirectory, TheConfigFolderIsCreatedPrivateOrHomeIsUsed) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string home = dir.file("home");
+    fs::create_directories(home);
+    writeFile(dir.file("afile"), "x");
+    struct Case {
+        const char* name;
+        std::string xdgConfigHome;
+        std::string expected;
+        std::string firstCreated;  // the outermost folder that had to be made
+    } cases[] = {
+        {"default", "", home + "/.config/tallypad", home + "/.config"},
+        {"nested xdg config home", dir.file("a/b"), dir.file("a/b/tallypad"), dir.file("a")},
+        {"existing xdg config home", dir.path(), dir.file("tallypad"), dir.file("tallypad")},
+        {"unusable xdg config home", dir.file("afile/sub"), home, ""},
+    };
+    for (const Case& c : cases) {
+        Environment environment = {{"HOME", home}};
+        if (!c.xdgConfigHome.empty()) environment["XDG_CONFIG_HOME"] = c.xdgConfigHome;
+        std::string found = findHomeDirectory(lookupIn(environment), dir.file("bin/tallypad"),
+                                              "tallypad.ini", HomeCreation::Create);
+        EXPECT_EQ(found, c.expected) << c.name;
+        EXPECT_TRUE(fs::is_directory(found)) << c.name;
+        if (!c.firstCreated.empty()) {
+            EXPECT_EQ(fs::status(c.firstCreated).permissions(), fs::perms::owner_all) << c.name;
+            EXPECT_EQ(fs::status(found).permissions(), fs::perms::owner_all) << c.name;
+        }
+    }
+    // Home itself gained only the config folder.
+    std::vector<std::string> inHome;
+    for (const auto& entry : fs::directory_iterator(home))
+        inHome.push_back(entry.path().filename().string());
+    EXPECT_EQ(inHome, std::vector<std::string>{".config"});
 }
 
 TEST(HomeDirectory, TheProgramDirectoryIsThePathUpToItsLastSlash) {

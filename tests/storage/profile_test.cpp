@@ -358,9 +358,9 @@ TEST(Profile, AFailedWriteReportsFalseAndKeepsTheFile) {
     ASSERT_TRUE(p.open(path));
     ASSERT_TRUE(write(p, "OLD", "\x01"));
     std::string before = readFile(path);
-    fs::create_directory(dir.file(".p.ini.lock.blocked"));
-    fs::rename(dir.file(".p.ini.lock"), dir.file(".p.ini.lock.gone"));
-    fs::rename(dir.file(".p.ini.lock.blocked"), dir.file(".p.ini.lock"));
+    fs::create_directory(dir.file("p.ini.lock.blocked"));
+    fs::rename(dir.file("p.ini.lock"), dir.file("p.ini.lock.gone"));
+    fs::rename(dir.file("p.ini.lock.blocked"), dir.file("p.ini.lock"));
 
     EXPECT_FALSE(write(p, "NEW", "\x02"));
     EXPECT_EQ(readFile(path), before);

@@ -58,7 +58,7 @@ int start(std::vector<const char*> arguments, int (*run)(int, char**)) {
 // profile's lock file belongs.
 void StartupSafetyTest::unwritableProfileIsToldOnce() {
     const QString home = qEnvironmentVariable("TALLYPAD_HOME");
-    std::filesystem::create_directory((home + "/.blocked.ini.lock").toStdString());
+    std::filesystem::create_directory((home + "/blocked.ini.lock").toStdString());
     BoxRecorder boxes;
     QCOMPARE(start({"/ini", "blocked.ini"}, startShell), 0);
     finishShell();
@@ -99,8 +99,8 @@ void blockWrites(const std::string& path) {
 // each, naming the file; the run goes on.
 void StartupSafetyTest::failedWritesAreToldOncePerRun() {
     const QString home = qEnvironmentVariable("TALLYPAD_HOME");
-    for (const char* lock : {"/.failing.ini.lock", "/.tallypad.his.lock"})
-        std::filesystem::remove_all((home + lock).toStdString());
+    for (const char* file : {"/failing.ini", "/tallypad.his"})
+        std::filesystem::remove_all(lockPathOf((home + file).toStdString()));
     BoxRecorder boxes;
     QCOMPARE(start({"/nosplash", "/ini", "failing.ini"}, startShell), 0);
     options.persistentInputHistory = 1;

@@ -131,7 +131,8 @@ void SymbolFileCommandsTest::cancelChangesNothing() {
     answer({std::nullopt});
     fixture->window->command(command);
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"tallypad.ini"});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files),
+             (QStringList{"tallypad.ini", "tallypad.ini.lock"}));
     QCOMPARE(profile.querySize(ProfileApplication, VariablesKey), stored);
     QCOMPARE(symbolFileName(), QStringLiteral("symbols.txt"));
     QVERIFY(!fixture->window->resultShown());

@@ -1,0 +1,92 @@
+#!/bin/sh
+# The installed tree, one part per call, each checked with the tool made for it:
+#   installed_tree.sh install CMAKE BUILD STAGE PREFIX   (installs with DESTDIR=STAGE)
+#   installed_tree.sh entry|metainfo|manuals|icons|licence STAGE PREFIX APP_ID
+set -eu
+part=$1
+shift
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+need() { command -v "$1" >/dev/null || fail "$1 is missing; scripts/setup.sh installs it"; }
+# Runs a checker whose every output line is a finding.
+silent() {
+    out=$("$@" 2>&1) || { echo "$out"; fail "$* failed"; }
+    [ -z "$out" ] || { echo "$out"; fail "$* reported the findings above"; }
+}
+
+if [ "$part" = install ]; then
+    cmake=$1 build=$2 stage=$3 prefix=$4
+    case "$stage" in */stage) rm -rf "$stage" ;; *) fail "unexpected stage folder $stage" ;; esac
+    DESTDIR="$stage" "$cmake" --install "$build" --prefix "$prefix" >/dev/null
+    # Every file lies below the prefix and has landed below DESTDIR (the manifest lists the
+    # paths without DESTDIR).
+    [ -s "$build/install_manifest.txt" ] || fail "nothing was installed"
+    while read -r file; do
+        case "$file" in "$prefix"/*) [ -f "$stage$file" ] || fail "$stage$file is missing" ;;
+                        *) fail "$file lies outside $prefix" ;; esac
+    done <"$build/install_manifest.txt"
+    for program in tallypad tallypad-cli; do
+        [ -x "$stage$prefix/bin/$program" ] || fail "bin/$program is not installed"
+    done
+    exit 0
+fi
+
+root=$1$2 id=$3
+label=$("$root/bin/tallypad" --version | sed -n '1s/^tallypad //p')
+[ -n "$label" ] || fail "the installed tallypad prints no version"
+case "$part" in
+entry)
+    need desktop-file-validate
+    entry=$root/share/applications/$id.desktop
+    silent desktop-file-validate "$entry"
+    grep -qx 'Categories=Utility;Calculator;' "$entry" || fail "categories"
+    exec=$(sed -n 's/^Exec=//p' "$entry")
+    [ -x "$root/bin/$exec" ] || fail "Exec=$exec is not an installed program"
+    grep -qx "Icon=$id" "$entry" || fail "the icon is not named $id"
+    [ -f "$root/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no icon named $id"
+    ;;
+metainfo)
+    need appstreamcli
+    metainfo=$root/share/metainfo/$id.metainfo.xml
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+    grep -q "<release version=\"$label\"" "$metainfo" || fail "the release is not $label"
+    grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "licence"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo" || fail "launchable"
+    [ -f "$root/share/applications/$id.desktop" ] || fail "the launchable is not installed"
+    grep -q '<screenshot type="default">' "$metainfo" || fail "no screenshot"
+    ;;
+manuals)
+    need groff
+    need man
+    for program in tallypad tallypad-cli; do
+        page=$root/share/man/man1/$program.1
+        [ -f "$page" ] || fail "no manual page for $program"
+        silent groff -man -ww -z -K utf8 "$page"
+        out=$(man --warnings -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man $page"
+        [ -z "$out" ] || { echo "$out"; fail "man --warnings $page"; }
+        grep -q "^\\.TH .*\"$program $label\"" "$page" || fail "$program.1 is not of $label"
+        grep -q "^$program \\\\- " "$page" || fail "$program.1 has no NAME line"
+        grep -q '^\.SH ENVIRONMENT' "$page" || fail "$program.1 lacks its ENVIRONMENT section"
+    done
+    ;;
+icons)
+    for size in 16 22 24 32 48 64 128 256; do
+        png=$root/share/icons/hicolor/${size}x$size/apps/$id.png
+        [ -f "$png" ] || fail "no $size px icon"
+        [ "$(od -An -tx1 -N8 "$png" | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
+        # The header's width and height, big-endian at byte 16.
+        [ "$(od -An -tu4 --endian=big -j16 -N8 "$png" | xargs)" = "$size $size" ] ||
+            fail "$png is not $size x $size"
+    done
+    svg=$root/share/icons/hicolor/scalable/apps/$id.svg
+    grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$svg is no SVG"
+    ;;
+licence)
+    grep -q '^MIT License' "$root/share/doc/tallypad/LICENSE" || fail "no MIT licence"
+    ;;
+*)
+    fail "unknown part $part"
+    ;;
+esac
