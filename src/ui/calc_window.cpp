@@ -80,8 +80,7 @@ CalcWindow::~CalcWindow() {
 }
 
 void CalcWindow::buildTemplate() {
-    QFont systemFont = font();
-    systemFont.setPointSizeF(10);
+    const QFont systemFont = systemProportionalFont();
     const DialogUnits units(systemFont);
     const int surfaceWidth = units.width(FrameWidthUnits - PaneLeftUnits);
     const int surfaceHeight = units.height(ClientHeightUnits);
@@ -117,7 +116,7 @@ void CalcWindow::buildTemplate() {
             button->setGeometry(button->geometry().adjusted(1, 1, -1, -1));
             button->setIcon(keypadIcon(key.icon));
         }
-        applyLook(button, key.look, systemFont);
+        applyLook(button, key.look);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         button->setCheckable(modifier);
