@@ -42,6 +42,13 @@ bool isIconButton(const KeyDef& key) {
     return key.icon != 0;
 }
 
+QString keyDescription(const KeyDef& key) {
+    QString description = key.keyboard ? QStringLiteral("Keyboard: ") + fromCp850(key.keyboard)
+                                       : QStringLiteral("No keyboard key");
+    if (key.inverseName) description += QStringLiteral("; with Inverse: ") + key.inverseName;
+    return description;
+}
+
 // The inv and hyp buttons show the window's modifier state; a click only asks for the
 // command, which an error shown refuses, so the button must not toggle itself.
 class ModifierButton : public KeypadButton {
@@ -97,6 +104,8 @@ void CalcWindow::buildTemplate() {
         line->setFont(systemFont);
         line->setContextMenuPolicy(Qt::NoContextMenu);
     }
+    inputLine_->setAccessibleName(QStringLiteral("Input"));
+    resultLine_->setAccessibleName(QStringLiteral("Result"));
     inputLine_->setObjectName(QString::number(InputLineId));
     inputLine_->setMaxLength(InputLimit);
     inputLine_->setValidator(new EnteredTextCleaner(inputLine_));
@@ -120,7 +129,9 @@ void CalcWindow::buildTemplate() {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         button->setCheckable(modifier);
-        button->setVisible(!key.hiddenAtFirst);
+        button->setAccessibleName(QString::fromLatin1(key.name));
+        button->setAccessibleDescription(keyDescription(key));
+        button->setToolTip(button->accessibleName() + '\n' + button->accessibleDescription());
         connect(button, &QPushButton::clicked, this, [this, id = key.id] { command(id); });
         buttons_.insert(key.id, button);
     }
@@ -131,6 +142,7 @@ void CalcWindow::buildTemplate() {
     keypadHeight_ = surfaceHeight - (backspace.top() - 1);
     setFixedSize(surfaceWidth - paneWidth_, menuBar_->sizeHint().height() + surfaceHeight);
     placeControls();
+    showKeysInReach();
 }
 
 // The menu bar stands for the system menu: the window commands a dialog frame keeps

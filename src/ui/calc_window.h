@@ -55,7 +55,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     int paneWidth() const override { return paneWidth_; }
     int keypadHeight() const override { return keypadHeight_; }
     void openExtendedPane() override;
-    void markKeypadFolded() override { keypadHeight_ = -keypadHeight_; }
+    void markKeypadFolded() override;
     int showMessage(int messageId) override;
 
     void showInputLine();
@@ -102,6 +102,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
 
     // calc_layout.cpp: the pane, the keypad fold and the frame.
     void placeControls();
+    void showKeysInReach();
     void resizeFrame(const QRect& frame);
     void addSwitchEntry();
     void keepOnScreen();
