@@ -151,9 +151,6 @@ void CalcWindow::buildSystemMenu() {
     menuBar_ = new QMenuBar(this);
     QMenu* menu = menuBar_->addMenu(QStringLiteral("&TallyPad"));
     menu->setObjectName(QStringLiteral("systemMenu"));
-    connect(menu->addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, this,
-            &QWidget::showMinimized);
-    connect(menu->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QWidget::close);
     for (const MenuRow& row : menuRows()) {
         if (row.menu != MenuName::System) continue;
         QAction* action = addMenuRow(*menu, row);

@@ -12,6 +12,7 @@
 
 class KeyboardFilter;
 struct MenuChoice;
+struct MenuRow;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -32,6 +33,10 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void command(int id);
     // A popup item chosen with its text, as the menu delivers it.
     void menuChoice(int id, const QString& itemText);
+    // A menu item chosen by its shortcut, as from its menu; false when the item has nothing
+    // to act on now, and the key should go on as it came.
+    bool chooseByShortcut(const MenuRow& row);
+    bool somethingToCopy() const;
 
     QLineEdit* inputLine() const { return inputLine_; }
     QLineEdit* resultLine() const { return resultLine_; }
