@@ -12,7 +12,9 @@ constexpr double TemplatePoints = 10;
 
 // A desktop font given in pixels has a point size too, once resolved.
 double desktopPoints() {
-    const double points = QFontInfo(QApplication::font()).pointSizeF();
+    const QFont desktop = QApplication::font();
+    const double points =
+        desktop.pointSizeF() > 0 ? desktop.pointSizeF() : QFontInfo(desktop).pointSizeF();
     return points > 0 ? points : TemplatePoints;
 }
 
