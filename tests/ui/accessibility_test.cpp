@@ -40,6 +40,8 @@ class AccessibilityTest : public QObject {
     void keysOutOfReachAreHidden();
     void fontsFollowTheDesktop_data();
     void fontsFollowTheDesktop();
+    void dialogsFollowTheDesktop_data();
+    void dialogsFollowTheDesktop();
 
   private:
     std::unique_ptr<WindowFixture> fixture;
@@ -210,6 +212,41 @@ void AccessibilityTest::fontsFollowTheDesktop() {
     QVERIFY2(grown > 4 && grown < 6.5, qPrintable(QString::number(grown)));
     if (points == 8) QCOMPARE(fixture->window->size(), small);
     if (points == 16) QVERIFY(fixture->window->width() > small.width() * 3 / 2);
+}
+
+void AccessibilityTest::dialogsFollowTheDesktop_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Options") << 1400;
+    QTest::newRow("Variables editor") << 2141;
+    QTest::newRow("Product information") << 1200;
+}
+
+// A dialog's size in pixels at 16 points and at 8.
+void AccessibilityTest::dialogsFollowTheDesktop() {
+    QFETCH(int, command);
+    QList<QSize> sizes;
+    for (int points : {8, 16}) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSize(points);
+        QApplication::setFont(desktop);
+        fixture->open();
+        QTimer::singleShot(50, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                sizes << dialog->size();
+                dialog->close();
+            }
+        });
+        fixture->window->command(command);
+        fixture->close();
+    }
+    QCOMPARE(sizes.size(), 2);
+    QVERIFY2(sizes[1].width() > sizes[0].width() * 3 / 2 &&
+                 sizes[1].height() > sizes[0].height() * 3 / 2,
+             qPrintable(QStringLiteral("%1x%2 at 8 points, %3x%4 at 16")
+                            .arg(sizes[0].width())
+                            .arg(sizes[0].height())
+                            .arg(sizes[1].width())
+                            .arg(sizes[1].height())));
 }
 
 QTEST_MAIN(AccessibilityTest)
