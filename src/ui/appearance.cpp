@@ -2,7 +2,39 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QPalette>
+#include <algorithm>
+
+namespace {
+
+constexpr double TemplatePoints = 10;
+
+// A desktop font given in pixels has a point size too, once resolved.
+double desktopPoints() {
+    const QFont desktop = QApplication::font();
+    const double points =
+        desktop.pointSizeF() > 0 ? desktop.pointSizeF() : QFontInfo(desktop).pointSizeF();
+    return points > 0 ? points : TemplatePoints;
+}
+
+}  // namespace
+
+QFont systemProportionalFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(desktopPoints());
+    return font;
+}
+
+QFont warpSansFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(std::max(1.0, desktopPoints() - 1));
+    return font;
+}
+
+double desktopFontShift() {
+    return desktopPoints() - TemplatePoints;
+}
 
 ButtonColours lookColours(Look look) {
     switch (look) {
@@ -24,14 +56,12 @@ ButtonColours lookColours(Look look) {
     return {QColor(QRgb(0x000000)), QColor(QRgb(0xcfcfcf))};
 }
 
-QFont lookFont(Look look, const QFont& systemFont) {
-    QFont font = systemFont;
-    font.setPointSizeF(look == Look::Digit ? 10 : 9);
-    return font;
+QFont lookFont(Look look) {
+    return look == Look::Digit ? systemProportionalFont() : warpSansFont();
 }
 
-void applyLook(QAbstractButton* button, Look look, const QFont& systemFont) {
-    button->setFont(lookFont(look, systemFont));
+void applyLook(QAbstractButton* button, Look look) {
+    button->setFont(lookFont(look));
     setButtonColours(button, lookColours(look));
 }
 

@@ -15,10 +15,18 @@ struct ButtonColours {
     QColor background;
 };
 
+// The template's two fonts follow the desktop's general font, so that dialog units and with
+// them every window scale with it: "System Proportional" at the desktop's size, "WarpSans"
+// one point below.
+QFont systemProportionalFont();
+QFont warpSansFont();
+// How many points the desktop's size lies above the template's own 10 points.
+double desktopFontShift();
+
 ButtonColours lookColours(Look look);
-// "10.System Proportional" for the digit group, "9.WarpSans" for the rest.
-QFont lookFont(Look look, const QFont& systemFont);
-void applyLook(QAbstractButton* button, Look look, const QFont& systemFont);
+// The larger font for the digit group, the smaller for the rest.
+QFont lookFont(Look look);
+void applyLook(QAbstractButton* button, Look look);
 
 ButtonColours buttonColours(const QWidget* button);
 void setButtonColours(QWidget* button, const ButtonColours& colours);

@@ -68,6 +68,24 @@ void CalcWindow::menuChoice(int id, const QString& itemText) {
     command(id);
 }
 
+// A popup item by its key redraws the answer in place as a choice from the popup does. While
+// an error shows the popup does not open, so its keys are left to the line (a selection made
+// with the mouse still copies).
+bool CalcWindow::chooseByShortcut(const MenuRow& row) {
+    if (row.menu == MenuName::System) {
+        command(row.id);
+        return true;
+    }
+    if (errorShown_) return false;
+    if (row.offer == MenuOffer::SomethingToCopy && !somethingToCopy()) return false;
+    menuChoice(row.id, QString::fromLatin1(row.text));
+    return true;
+}
+
+bool CalcWindow::somethingToCopy() const {
+    return resultShown_ || inputLine_->hasSelectedText();
+}
+
 CalcWindow::Outcome CalcWindow::dispatch(int id) {
     if (const KeyDef* key = findKey(id)) return keyCommand(*key);
     if (std::optional<MenuChoice> choice = findMenuChoice(id)) return menuCommand(*choice);

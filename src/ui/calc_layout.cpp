@@ -70,9 +70,15 @@ void CalcWindow::toggleExtendedPane() {
 void CalcWindow::openExtendedPane() {
     for (QLineEdit* line : {inputLine_, resultLine_})
         line->setGeometry(line->geometry().adjusted(-paneWidth_, 0, 0, 0));
-    for (const KeyDef& key : keypadKeys())
-        if (key.hiddenAtFirst) button(key.id)->setVisible(paneWidth_ > 0);
     paneWidth_ = -paneWidth_;
+    showKeysInReach();
+}
+
+// Keys outside the window (a closed pane, a folded keypad) are hidden, not merely cut off,
+// so that assistive tools do not offer them; mapped keys still press them.
+void CalcWindow::showKeysInReach() {
+    for (const KeyDef& key : keypadKeys())
+        button(key.id)->setVisible(!keypadFolded() && (paneOpen() || key.rect.x >= 0));
 }
 
 // Folding the keypad leaves only the display; the top edge stays.
@@ -80,7 +86,12 @@ void CalcWindow::toggleKeypad() {
     QRect frame = geometry();
     frame.setBottom(frame.bottom() - keypadHeight_);
     resizeFrame(frame);
+    markKeypadFolded();
+}
+
+void CalcWindow::markKeypadFolded() {
     keypadHeight_ = -keypadHeight_;
+    showKeysInReach();
 }
 
 // Neither a pointer off every screen nor a record from another screen arrangement may leave

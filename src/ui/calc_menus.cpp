@@ -108,6 +108,12 @@ CalcWindow::Outcome CalcWindow::menuCommand(const MenuChoice& choice) {
         case MenuCommand::ProductInformation:
             runProductInformation(*this);
             return Outcome::Nothing;
+        case MenuCommand::Minimize:
+            showMinimized();
+            return Outcome::Nothing;
+        case MenuCommand::Close:
+            close();
+            return Outcome::Nothing;
         case MenuCommand::None:
             return Outcome::Nothing;
     }
@@ -140,6 +146,7 @@ std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
     state.parseBase = mainExpr.base();
     state.angleUnit = calcMode.angleUnit;
     state.precision = calcMode.precision;
+    state.somethingToCopy = somethingToCopy();
     for (int slot = 0; slot < UserSymbolSlots::SlotCount; ++slot) {
         state.variableNames << menuName(variableList.slot(slot));
         state.functionNames << menuName(functionList.slot(slot));

@@ -35,13 +35,18 @@ struct KeyDef {
     int icon = 0;              // 101 to 109, or 0
     UnitRect rect;
     Look look = Look::Function;
-    bool hiddenAtFirst = false;  // the pane's right-hand column
     KeyAction action = KeyAction::Special;
     const char* text = nullptr;                 // code page 850; nullptr: the caption
     int caretShift = 0;                         // after typing in input mode
     KeyAction inverseAction = KeyAction::None;  // with inv on, when not None
     const char* inverseText = nullptr;
     int inverseCaretShift = 0;
+    // What assistive tools and the tooltip say: the key in words, the key of the keyboard or
+    // the text typed that does the same (none for a key without one), and what the key does
+    // with inv on.
+    const char* name = "";
+    const char* keyboard = nullptr;
+    const char* inverseName = nullptr;
 };
 
 std::span<const KeyDef> keypadKeys();

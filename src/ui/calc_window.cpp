@@ -42,6 +42,13 @@ bool isIconButton(const KeyDef& key) {
     return key.icon != 0;
 }
 
+QString keyDescription(const KeyDef& key) {
+    QString description = key.keyboard ? QStringLiteral("Keyboard: ") + fromCp850(key.keyboard)
+                                       : QStringLiteral("No keyboard key");
+    if (key.inverseName) description += QStringLiteral("; with Inverse: ") + key.inverseName;
+    return description;
+}
+
 // The inv and hyp buttons show the window's modifier state; a click only asks for the
 // command, which an error shown refuses, so the button must not toggle itself.
 class ModifierButton : public KeypadButton {
@@ -80,8 +87,7 @@ CalcWindow::~CalcWindow() {
 }
 
 void CalcWindow::buildTemplate() {
-    QFont systemFont = font();
-    systemFont.setPointSizeF(10);
+    const QFont systemFont = systemProportionalFont();
     const DialogUnits units(systemFont);
     const int surfaceWidth = units.width(FrameWidthUnits - PaneLeftUnits);
     const int surfaceHeight = units.height(ClientHeightUnits);
@@ -98,6 +104,8 @@ void CalcWindow::buildTemplate() {
         line->setFont(systemFont);
         line->setContextMenuPolicy(Qt::NoContextMenu);
     }
+    inputLine_->setAccessibleName(QStringLiteral("Input"));
+    resultLine_->setAccessibleName(QStringLiteral("Result"));
     inputLine_->setObjectName(QString::number(InputLineId));
     inputLine_->setMaxLength(InputLimit);
     inputLine_->setValidator(new EnteredTextCleaner(inputLine_));
@@ -117,11 +125,13 @@ void CalcWindow::buildTemplate() {
             button->setGeometry(button->geometry().adjusted(1, 1, -1, -1));
             button->setIcon(keypadIcon(key.icon));
         }
-        applyLook(button, key.look, systemFont);
+        applyLook(button, key.look);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         button->setCheckable(modifier);
-        button->setVisible(!key.hiddenAtFirst);
+        button->setAccessibleName(QString::fromLatin1(key.name));
+        button->setAccessibleDescription(keyDescription(key));
+        button->setToolTip(button->accessibleName() + '\n' + button->accessibleDescription());
         connect(button, &QPushButton::clicked, this, [this, id = key.id] { command(id); });
         buttons_.insert(key.id, button);
     }
@@ -132,6 +142,7 @@ void CalcWindow::buildTemplate() {
     keypadHeight_ = surfaceHeight - (backspace.top() - 1);
     setFixedSize(surfaceWidth - paneWidth_, menuBar_->sizeHint().height() + surfaceHeight);
     placeControls();
+    showKeysInReach();
 }
 
 // The menu bar stands for the system menu: the window commands a dialog frame keeps
@@ -140,9 +151,6 @@ void CalcWindow::buildSystemMenu() {
     menuBar_ = new QMenuBar(this);
     QMenu* menu = menuBar_->addMenu(QStringLiteral("&TallyPad"));
     menu->setObjectName(QStringLiteral("systemMenu"));
-    connect(menu->addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, this,
-            &QWidget::showMinimized);
-    connect(menu->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QWidget::close);
     for (const MenuRow& row : menuRows()) {
         if (row.menu != MenuName::System) continue;
         QAction* action = addMenuRow(*menu, row);

@@ -12,6 +12,7 @@
 
 class KeyboardFilter;
 struct MenuChoice;
+struct MenuRow;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -32,6 +33,10 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void command(int id);
     // A popup item chosen with its text, as the menu delivers it.
     void menuChoice(int id, const QString& itemText);
+    // A menu item chosen by its shortcut, as from its menu; false when the item has nothing
+    // to act on now, and the key should go on as it came.
+    bool chooseByShortcut(const MenuRow& row);
+    bool somethingToCopy() const;
 
     QLineEdit* inputLine() const { return inputLine_; }
     QLineEdit* resultLine() const { return resultLine_; }
@@ -55,7 +60,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     int paneWidth() const override { return paneWidth_; }
     int keypadHeight() const override { return keypadHeight_; }
     void openExtendedPane() override;
-    void markKeypadFolded() override { keypadHeight_ = -keypadHeight_; }
+    void markKeypadFolded() override;
     int showMessage(int messageId) override;
 
     void showInputLine();
@@ -102,6 +107,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
 
     // calc_layout.cpp: the pane, the keypad fold and the frame.
     void placeControls();
+    void showKeysInReach();
     void resizeFrame(const QRect& frame);
     void addSwitchEntry();
     void keepOnScreen();

@@ -1,6 +1,7 @@
 #include "ui/keyboard_filter.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include "app/process.h"
 #include "ui/calc_template.h"
 #include "ui/calc_window.h"
+#include "ui/menu_commands.h"
+#include "ui/popup_menu.h"
 
 namespace {
 
@@ -118,6 +121,17 @@ int commandForKey(const QKeyEvent& key, bool resultShown) {
     return 0;
 }
 
+const MenuRow* menuRowForKey(const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    for (const MenuRow& row : menuRows())
+        if (row.shortcut && menuShortcut(row) == pressed) return &row;
+    return nullptr;
+}
+
+bool isPopupMenuKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier;
+}
+
 KeyboardFilter::KeyboardFilter(CalcWindow& window) : QObject(&window), window_(window) {}
 
 bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -160,6 +174,12 @@ bool KeyboardFilter::filterCalculatorKey(QObject* watched, QKeyEvent* key) {
         window_.command(id);
         return true;
     }
+    if (const MenuRow* row = menuRowForKey(*key))
+        if (window_.chooseByShortcut(*row)) return true;
+    if (isPopupMenuKey(*key)) {
+        requestPopupMenu(watched);
+        return true;
+    }
     const QString text = typedText(*key);
     if (text.isEmpty() || !text.at(0).isPrint()) return false;
     if (window_.resultShown() && !window_.errorShown()) {
@@ -168,6 +188,16 @@ bool KeyboardFilter::filterCalculatorKey(QObject* watched, QKeyEvent* key) {
         window_.showInputLine();
     }
     return deliverChar(watched, key, forward && !window_.resultShown());
+}
+
+// The request the host makes for the Menu key: from the keyboard, at the caret of the line
+// that has the focus.
+void KeyboardFilter::requestPopupMenu(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return;
+    const QPoint at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &request);
 }
 
 // Returns whether the key was consumed.

@@ -31,7 +31,25 @@ constexpr MenuRow offInError(MenuRow row) {
     return row;
 }
 
-// Menu 2100 in template order, then the system-menu additions in the order they are appended.
+constexpr MenuRow overALine(MenuRow row) {
+    row.offer = MenuOffer::OverALine;
+    return row;
+}
+
+constexpr MenuRow whenSomethingToCopy(MenuRow row) {
+    row.offer = MenuOffer::SomethingToCopy;
+    return row;
+}
+
+// Keys that every desktop program gives these commands; none of them is a key the keypad
+// or the keyboard filter takes.
+constexpr MenuRow keyed(MenuRow row, const char* shortcut) {
+    row.shortcut = shortcut;
+    return row;
+}
+
+// Menu 2100 in template order, then the system menu: the frame's own commands that stay
+// enabled in a dialog frame, and the additions in the order they are appended.
 constexpr MenuRow rows[] = {
     otherwise({2101, Popup, Item, "Normal", DisplayModeChoice, mode(DisplayMode::Normal)}),
     {2102, Popup, Item, "Scientific", DisplayModeChoice, mode(DisplayMode::Scientific)},
@@ -52,13 +70,15 @@ constexpr MenuRow rows[] = {
     {2504, Popup, Separator},
     {2141, Popup, Item, "Variables...", VariablesEditor},
     {2142, Popup, Item, "Functions...", FunctionsEditor},
-    {VariablesMenu, Popup, Submenu, "Variables", InsertVariable, 0, Slots},
-    {FunctionsMenu, Popup, Submenu, "Functions", InsertFunction, 0, Slots},
-    {SymbolSeparator, Popup, Separator},
-    {2401, Popup, Item, "Cut", Cut},
-    {2402, Popup, Item, "Copy", Copy},
-    {2403, Popup, Item, "Paste", Paste},
+    overALine({VariablesMenu, Popup, Submenu, "Variables", InsertVariable, 0, Slots}),
+    overALine({FunctionsMenu, Popup, Submenu, "Functions", InsertFunction, 0, Slots}),
+    overALine({SymbolSeparator, Popup, Separator}),
+    keyed({2401, Popup, Item, "Cut", Cut}, "Ctrl+X"),
+    keyed(whenSomethingToCopy({2402, Popup, Item, "Copy", Copy}), "Ctrl+C"),
+    keyed(overALine({2403, Popup, Item, "Paste", Paste}), "Ctrl+V"),
 
+    {MinimizeCommand, System, Item, "Mi~nimize", Minimize},
+    keyed({CloseCommand, System, Item, "~Close", Close}, "Ctrl+Q"),
     {0, System, Separator},
     offInError({2001, System, Item, "~Save settings", SaveSettings}),
     {0, System, Separator},

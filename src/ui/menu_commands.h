@@ -33,6 +33,16 @@ enum class MenuCommand {
     Introduction,
     HelpContents,
     ProductInformation,
+    Minimize,
+    Close,
+};
+
+// Where the general menu (from the keyboard or the keypad surface) offers an item that the
+// menus over a line always offer.
+enum class MenuOffer {
+    Always,
+    OverALine,        // not in the general menu
+    SomethingToCopy,  // in the general menu while a result shows or the input has a selection
 };
 
 struct MenuRow {
@@ -45,6 +55,9 @@ struct MenuRow {
     int filledItems = 0;  // a filled submenu's items take ids id + 1 to id + filledItems
     bool disabledOnError = false;
     bool checkedOtherwise = false;  // carries its group's mark when no value matches
+    MenuOffer offer = MenuOffer::Always;
+    // The key that chooses the item, in portable key text ("Ctrl+C"); the menus show it.
+    const char* shortcut = nullptr;
 };
 
 // Ids the trimming refers to by name.
@@ -56,6 +69,9 @@ enum MenuId {
     ModeSeparator = 2501,
     PrecisionSeparator = 2503,  // added before "Precision" in the general menu
     SymbolSeparator = 2505,
+    // The frame's own window commands keep the ids of the window system's frame commands.
+    MinimizeCommand = 0x8002,
+    CloseCommand = 0x8004,
 };
 
 std::span<const MenuRow> menuRows();

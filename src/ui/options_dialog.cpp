@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/process.h"
+#include "ui/appearance.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/dialog_units.h"
@@ -113,8 +114,7 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
     setAccessibleName(windowTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont uiFont = font();
-    uiFont.setPointSizeF(9);
+    const QFont uiFont = warpSansFont();
     setFont(uiFont);
     const DialogUnits units(uiFont);
     QFont boldFont = uiFont;

@@ -88,9 +88,11 @@ void prepare(QMenu& menu, const PopupState& state) {
         if (context == ResultLineContext) deleteItems(menu, MenuCommand::AngleChoice);
     }
     if (context == ElsewhereContext) {
-        for (int id : {VariablesMenu, FunctionsMenu, SymbolSeparator}) deleteItem(menu, id);
-        deleteItems(menu, MenuCommand::Copy);
-        deleteItems(menu, MenuCommand::Paste);
+        for (const MenuRow& row : menuRows()) {
+            const bool offered = row.offer == MenuOffer::Always ||
+                                 (row.offer == MenuOffer::SomethingToCopy && state.somethingToCopy);
+            if (row.menu == MenuName::Popup && !offered) deleteItem(menu, row.id);
+        }
     }
     if (context == InputLineContext) {
         deleteItems(menu, MenuCommand::DisplayModeChoice);
@@ -120,11 +122,23 @@ QString menuText(const char* text) {
     return QString::fromUtf8(text).replace('~', '&');
 }
 
+QKeySequence menuShortcut(const MenuRow& row) {
+    return row.shortcut
+               ? QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText)
+               : QKeySequence();
+}
+
+// The keyboard filter turns a shortcut into the item's command; the action itself takes the
+// key only where the filter leaves every key alone: in a menu bar walked by keys.
 QAction* addMenuRow(QMenu& menu, const MenuRow& row) {
     QAction* action = nullptr;
     switch (row.kind) {
         case MenuKind::Item:
-            return addItem(menu, row.id, menuText(row.text));
+            action = addItem(menu, row.id, menuText(row.text));
+            action->setShortcut(menuShortcut(row));
+            action->setShortcutContext(Qt::WidgetShortcut);
+            action->setShortcutVisibleInContextMenu(true);
+            return action;
         case MenuKind::Separator:
             action = menu.addSeparator();
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QStringList>
 #include <memory>
 
@@ -20,6 +21,7 @@ struct PopupState {
     int parseBase = 10;
     AngleUnit angleUnit = AngleUnit::Radians;
     int precision = 12;
+    bool somethingToCopy = false;  // a result shown, or a selection in the input line
     // Slot order; an empty name leaves its slot without an item.
     QStringList variableNames;
     QStringList functionNames;
@@ -35,5 +37,9 @@ QList<int> menuItemIds(const QMenu& menu);
 // "~Save settings" -> "&Save settings".
 QString menuText(const char* text);
 
-// Appends the row as an item, a separator or an empty submenu; the action carries the row's id.
+// The row's shortcut; empty for none.
+QKeySequence menuShortcut(const MenuRow& row);
+
+// Appends the row as an item, a separator or an empty submenu; the action carries the row's id
+// and shows the row's shortcut.
 QAction* addMenuRow(QMenu& menu, const MenuRow& row);

@@ -16,6 +16,7 @@
 
 #include "app/process.h"
 #include "app/version.h"
+#include "ui/appearance.h"
 #include "ui/calc_window.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs.h"
@@ -102,10 +103,12 @@ void drawOutline(QPainter& painter, int height, const QColor& colour, int x1, in
     drawPolyline(painter, height, colour, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}});
 }
 
-QFont boxFont() {
-    QFont font = QApplication::font();
-    font.setPointSizeF(10);
-    return font;
+// The template's sizes are meant for a desktop font of 10 points; they move with the desktop's.
+QFont boxPresentationFont(std::string_view name, const QFont& base) {
+    std::optional<QFont> font = presentationFont(name, base);
+    if (!font) return base;
+    font->setPointSizeF(std::max(1.0, font->pointSizeF() + desktopFontShift()));
+    return *font;
 }
 
 QString versionLine() {
@@ -146,7 +149,7 @@ ProductInfoDialog::ProductInfoDialog(QWidget* owner, int colourBits)
     setWindowTitle(QStringLiteral("Product information"));
     setAccessibleName(windowTitle());
     setWindowFlags((splash_ ? Qt::SplashScreen : Qt::Dialog) | Qt::FramelessWindowHint);
-    setFont(boxFont());
+    setFont(systemProportionalFont());
     buildTemplate();
     if (splash_) {
         okButton_->hide();
@@ -170,7 +173,7 @@ void ProductInfoDialog::buildTemplate() {
         label->setObjectName(QString::number(def.id));
         label->setAlignment(Qt::AlignCenter);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QFont font = presentationFont(def.font, this->font()).value_or(this->font());
+        QFont font = boxPresentationFont(def.font, this->font());
         // One pixel more between the characters of the second copyright line.
         if (def.id == SecondCopyrightId) font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
         label->setFont(font);
@@ -181,7 +184,7 @@ void ProductInfoDialog::buildTemplate() {
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QString::number(OkId));
     place(okButton_, OkRect);
-    okButton_->setFont(presentationFont("9.WarpSans", font()).value_or(font()));
+    okButton_->setFont(boxPresentationFont("9.WarpSans", font()));
     QPalette palette = okButton_->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Button, QColor(176, 192, 224));

@@ -17,6 +17,7 @@
 #include "symbols/function_forms.h"
 #include "symbols/stored_symbols.h"
 #include "symbols/symbol_names.h"
+#include "ui/appearance.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/dialog_units.h"
@@ -101,8 +102,8 @@ const EditorKind& editorKind(UserSymbolKind kind) {
                          [kind](const EditorKind& k) { return k.kind == kind; });
 }
 
-QFont templateFont(FontName name, QFont font) {
-    font.setPointSizeF(name == FontName::SystemProportional ? 10 : 9);
+QFont templateFont(FontName name) {
+    QFont font = name == FontName::SystemProportional ? systemProportionalFont() : warpSansFont();
     font.setBold(name == FontName::WarpSansBold);
     return font;
 }
@@ -183,9 +184,7 @@ void SymbolEditor::showEvent(QShowEvent* event) {
 // A control whose field lies inside the group box before it becomes the box's child, so
 // that the box's accelerator reaches it and a screen reader hears the box's title.
 void SymbolEditor::buildTemplate() {
-    QFont systemFont = font();
-    systemFont.setPointSizeF(10);
-    const DialogUnits units(systemFont);
+    const DialogUnits units(systemProportionalFont());
     setFixedSize(units.width(FrameWidthUnits), units.height(FrameHeightUnits));
     QGroupBox* group = nullptr;
     for (const ControlDef& def : EditorTemplate) {
@@ -226,7 +225,7 @@ void SymbolEditor::buildTemplate() {
             }
         }
         if (def.id) control->setObjectName(QString::number(def.id));
-        control->setFont(templateFont(def.font, systemFont));
+        control->setFont(templateFont(def.font));
         if (def.kind != GroupBox) {
             if (def.style & NoMouseFocus)
                 control->setFocusPolicy(def.style & TabStop ? Qt::TabFocus : Qt::NoFocus);
