@@ -11,6 +11,7 @@
 #include "app/evaluation.h"
 #include "app/process.h"
 #include "app/startup_sequence.h"
+#include "cli/cli_options.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ void setUpEngine() {
     if (done) return;
     done = true;
     defineStartupSymbols();
+    // Millions of results would measure the allocator, not the engine: the terminal
+    // calculator's bound keeps the history as it keeps it.
+    resultHistoryLimit = DefaultResultsKept;
     symbolTable.defineUserFunction("f", "#*#+2*#+1");
 }
 
@@ -90,8 +94,6 @@ void ours(benchmark::State& state, const CorpusRow* row) {
     bool completed = true;
     for (auto _ : state) {
         completed = evaluateInputText(row->ours, sink).end == EvaluationEnd::Completed && completed;
-        // Millions of results in the history would measure the allocator, not the engine.
-        if (resultHistory.count() > 1000) resultHistory.reset();
     }
     if (!completed || sink.failed) state.SkipWithError("the input failed");
 }
