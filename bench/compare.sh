@@ -76,7 +76,7 @@ interleaved() {
             hyperfine "$@" --export-json "$work/$name.$round.json" "$ours" "$bc"
         else
             hyperfine "$@" --export-json "$work/$name.$round.json" "$bc" "$ours"
-        fi >/dev/null
+        fi >/dev/null 2>"$work/$name.$round.log" || { cat "$work/$name.$round.log" >&2; exit 1; }
     done
     python3 - "$ours" "$work/$name" "$rounds" <<'PY'
 import json, statistics, sys
