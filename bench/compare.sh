@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Whole-process comparison of tallypad-cli with `bc -l` (hyperfine): one expression given on the
-# command line, and 100,000 lines through standard input. Prints the median ratios.
-#   bench/compare.sh     builds a Release tallypad-cli in build-bench/, then measures
+# command line, and 100,000 lines through standard input; then tallypad-cli's peak resident
+# memory after 1,000 and after 1,000,000 lines. The two tools run in alternating order, round by
+# round, so that a change in the machine's load falls on both: each figure is the median of the
+# rounds' ratios, with the lowest and highest beside it.
+#   bench/compare.sh            builds a Release tallypad-cli in build-bench/, then measures
+#   ROUNDS=20 bench/compare.sh  more rounds (default 10)
+#   CLI=path bench/compare.sh   measures that tallypad-cli instead of building one
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +14,7 @@ missing=()
 for tool in hyperfine bc python3; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
+[ -x /usr/bin/time ] || missing+=(time)
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -16,9 +22,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLYPAD_WINDOW=OFF -DTALLYPAD_BENCH=OFF >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target tallypad-cli >/dev/null
-cli="$PWD/build-bench/tallypad-cli"
+if [ -n "${CLI:-}" ]; then
+    cli=$(realpath "$CLI")
+else
+    cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTALLYPAD_WINDOW=OFF -DTALLYPAD_BENCH=OFF >/dev/null
+    cmake --build build-bench --parallel "$(nproc)" --target tallypad-cli >/dev/null
+    cli="$PWD/build-bench/tallypad-cli"
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -53,21 +63,70 @@ for tool, column in (("ours", 0), ("bc", 1)):
             f.write(rows[i % len(rows)][column] + "\n")
 PY
 
-median_ratio() {  # the median time of bc -l over that of tallypad-cli, from hyperfine's JSON
-    python3 - "$1" <<'PY'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
-ours, bc = results[0]["median"], results[1]["median"]
-print(f"tallypad-cli {ours * 1000:.2f} ms, bc -l {bc * 1000:.2f} ms: bc/tallypad-cli = {bc / ours:.1f}")
+rounds=${ROUNDS:-10}
+[ "$rounds" -ge 1 ] || { echo "ROUNDS must be at least 1" >&2; exit 2; }
+
+# interleaved NAME OURS BC HYPERFINE-OPTIONS...: one hyperfine run of both commands a round,
+# bc first in every second round; prints the median ratio bc/ours with its spread.
+interleaved() {
+    local name=$1 ours=$2 bc=$3
+    shift 3
+    for ((round = 1; round <= rounds; round++)); do
+        if ((round % 2)); then
+            hyperfine "$@" --export-json "$work/$name.$round.json" "$ours" "$bc"
+        else
+            hyperfine "$@" --export-json "$work/$name.$round.json" "$bc" "$ours"
+        fi >/dev/null 2>"$work/$name.$round.log" || { cat "$work/$name.$round.log" >&2; exit 1; }
+    done
+    python3 - "$ours" "$work/$name" "$rounds" <<'PY'
+import json, statistics, sys
+ours, stem, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+ratios, our_times, bc_times, runs = [], [], [], 0
+for r in range(1, rounds + 1):
+    results = json.load(open(f"{stem}.{r}.json"))["results"]
+    mine = next(x for x in results if x["command"] == ours)
+    theirs = next(x for x in results if x["command"] != ours)
+    ratios.append(theirs["median"] / mine["median"])
+    our_times.append(mine["median"])
+    bc_times.append(theirs["median"])
+    runs = len(mine["times"])
+ms = lambda t: f"{statistics.median(t) * 1000:.2f} ms"
+print(f"bc/tallypad-cli = {statistics.median(ratios):.1f} "
+      f"({min(ratios):.1f} to {max(ratios):.1f} over {rounds} rounds of {runs} runs each; "
+      f"tallypad-cli {ms(our_times)}, bc -l {ms(bc_times)})")
 PY
 }
 
+echo "Corpus: 100,000 lines, the 9 expression rows of bench_engine (42 ... f(3)+f(4)) in turn;"
+echo "        lines.ours $(sha256sum <"$work/lines.ours" | cut -c1-16), lines.bc $(sha256sum <"$work/lines.bc" | cut -c1-16) (sha256)"
+
 # Started without a shell: at a millisecond a run, the shell would be most of what is measured.
 # (bc reads its file, then the empty standard input that hyperfine gives it.)
-hyperfine -N --warmup 20 --runs 300 --export-json "$work/one.json" \
-    "$cli 2+3*4" "bc -l $work/one.txt"
-echo "One expression: $(median_ratio "$work/one.json") (target: at least 1)"
+echo "One expression '2+3*4': $(interleaved one "$cli 2+3*4" "bc -l $work/one.txt" \
+    -N --warmup 10 --runs 30) (target: at least 1)"
+echo "100,000 lines:          $(interleaved lines "$cli --import $work/symbols.txt <$work/lines.ours" \
+    "bc -l <$work/lines.bc" --warmup 1 --runs 3) (target: at least 25)"
 
-hyperfine --warmup 1 --runs 10 --export-json "$work/lines.json" \
-    "$cli --import $work/symbols.txt <$work/lines.ours" "bc -l <$work/lines.bc"
-echo "100,000 lines:  $(median_ratio "$work/lines.json") (target: at least 20)"
+# Peak resident memory of whole runs over the first 1,000 and all 1,000,000 lines of the
+# corpus repeated, from GNU time: a child of python would count python's own pages from before
+# its exec.
+python3 - "$cli" "$work" <<'PY'
+import subprocess, sys
+cli, work = sys.argv[1], sys.argv[2]
+lines = open(f"{work}/lines.ours").read().splitlines(keepends=True)
+peaks = {}
+for count in (1000, 1000000):
+    path = f"{work}/memory.{count}"
+    with open(path, "w") as f:
+        for i in range(count):
+            f.write(lines[i % len(lines)])
+    with open(path) as stdin:
+        run = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", f"{path}.peak", cli, "--import",
+                              f"{work}/symbols.txt"], stdin=stdin, stdout=subprocess.DEVNULL)
+    if run.returncode != 0:
+        sys.exit(f"tallypad-cli failed on {count} lines")
+    peaks[count] = int(open(f"{path}.peak").read().split()[-1])  # KiB
+ratio = peaks[1000000] / peaks[1000]
+print(f"Peak memory: {peaks[1000]} KiB after 1,000 lines, {peaks[1000000]} KiB after 1,000,000: "
+      f"{ratio:.2f} times (target: at most 1.2)")
+PY

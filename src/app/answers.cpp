@@ -15,7 +15,13 @@ void setAnswer(double value) {
 }
 
 void appendResult(double value) {
-    resultHistory.append(value);
+    if (resultHistoryLimit > 0 && resultHistory.count() >= resultHistoryLimit) {
+        while (resultHistory.count() > resultHistoryLimit) resultHistory.removeAt(0);
+        // The oldest node takes the new value: a full history allocates nothing.
+        resultHistory.appendInPlaceOfFirst(value);
+    } else {
+        resultHistory.append(value);
+    }
     resultCursor.last();
 }
 

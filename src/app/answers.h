@@ -7,7 +7,8 @@
 
 // Defines Ans and ans (unless the value is a NaN) and sets lastAnswer.
 void setAnswer(double value);
-// Appends to resultHistory and moves resultCursor to the new result.
+// Appends to resultHistory and moves resultCursor to the new result. At resultHistoryLimit the
+// oldest result makes room.
 void appendResult(double value);
 // The current formatter's text with the display decimal separator.
 std::string resultText(double value);

@@ -15,6 +15,7 @@ StrList inputHistory;
 StrListIter inputCursor(inputHistory);
 NumList resultHistory;
 NumListIter resultCursor(resultHistory);
+int resultHistoryLimit = 0;
 Options options;
 CalcMode calcMode;
 double lastAnswer = 0;
@@ -47,6 +48,7 @@ void resetProcessObjects() {
     inputCursor = StrListIter(inputHistory);
     resultHistory.reset();
     resultCursor = NumListIter(resultHistory);
+    resultHistoryLimit = 0;
     options = Options{};
     calcMode = CalcMode{};
     displaySigns = DisplaySigns{};

@@ -26,6 +26,8 @@ extern StrList inputHistory;
 extern StrListIter inputCursor;
 extern NumList resultHistory;
 extern NumListIter resultCursor;
+// The most results resultHistory keeps, dropping the oldest; 0 keeps every one (the window).
+extern int resultHistoryLimit;
 extern Options options;
 extern CalcMode calcMode;
 extern double lastAnswer;

@@ -81,6 +81,13 @@ std::string takePrecision(CliSettings& s, std::string_view v) {
     return "";
 }
 
+std::string takeResults(CliSettings& s, std::string_view v) {
+    std::optional<int> kept = parseInteger(v);
+    if (!kept || *kept < 0) return "must be an integer of at least 0";
+    s.resultsKept = *kept;
+    return "";
+}
+
 std::string takeStandard(CliSettings& s, std::string_view v) {
     s.standard = lookUp(Standards, v);
     return s.standard ? "" : "must be pm, iso or ascii";
@@ -113,6 +120,7 @@ constexpr OptionEntry OptionTable[] = {
     {"precision", takePrecision, nullptr},
     {"standard", takeStandard, nullptr},
     {"decimal", takeDecimal, nullptr},
+    {"results", takeResults, nullptr},
     {"force-iso", nullptr, [](CliSettings& s) { s.forceIso = true; }},
     {"positions", nullptr, [](CliSettings& s) { s.positions = true; }},
     {"ini", takeFileName<&CliSettings::iniName>, nullptr},
@@ -201,6 +209,10 @@ std::string usageText() {
            "  --precision N               precision, 1 to 17 (default 12)\n"
            "  --standard pm|iso|ascii     number standard (default pm)\n"
            "  --decimal C                 national decimal separator (default: the locale's)\n"
+           "  --results N                 keep the newest N results, 0 for all (default " +
+           std::to_string(DefaultResultsKept) +
+           ");\n"
+           "                              hist 0 is then the oldest result kept\n"
            "  --force-iso                 force ISO compliance\n"
            "  --positions                 prefix error lines with the error position and a tab\n"
            "  --ini NAME                  profile file name in the home directory\n"

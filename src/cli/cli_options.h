@@ -6,11 +6,16 @@
 
 #include "app/startup_sequence.h"
 
+// Results kept for hist unless --results says otherwise: an endless stream then runs in constant
+// memory, and hist still reaches far back.
+constexpr int DefaultResultsKept = 10000;
+
 // What the command line of tallypad-cli asks for.
 struct CliSettings {
     ModeChoice mode;
-    std::optional<int> standard;  // a standard id of the options record
-    std::optional<char> decimal;  // national decimal separator, code page 850
+    std::optional<int> standard;           // a standard id of the options record
+    std::optional<char> decimal;           // national decimal separator, code page 850
+    int resultsKept = DefaultResultsKept;  // 0 keeps every result
     bool forceIso = false;
     bool positions = false;
     bool help = false;

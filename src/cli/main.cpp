@@ -47,6 +47,7 @@ bool startUp(const CliSettings& settings, const char* argv0) {
     if (settings.standard) options.standard = static_cast<std::uint16_t>(*settings.standard);
     if (settings.forceIso) options.forceIsoCompliance = 1;
     applyConventionsAndSyntax();
+    resultHistoryLimit = settings.resultsKept;
     if (stored) loadStoredSymbols();
     profile.close();
     return !settings.importFile || importForRun(*settings.importFile);

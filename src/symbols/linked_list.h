@@ -27,6 +27,12 @@ class LinkedList {
 
     bool prepend(const T& value);
     bool append(const T& value);
+    // Appends value in the node of the first element, which leaves the list: a bounded history
+    // that keeps its length, without a node freed and another made. On an empty list, append.
+    // An iterator on the first element is then on the new last one.
+    bool appendInPlaceOfFirst(const T& value);
+    // Positions are reached from the nearer end, so the newest entries cost the same at any
+    // length.
     T& at(int i);
     T at(int i) const;
     void removeAt(int i);
@@ -44,6 +50,7 @@ class LinkedList {
     template <class>
     friend class ListIter;
     Node* linkBetween(Node* before, Node* after, const T& value);
+    Node* nodeAt(int i) const;
     void unlink(Node* node);
     Node* head_ = nullptr;
     Node* tail_ = nullptr;

@@ -47,24 +47,49 @@ bool LinkedList<T>::append(const T& value) {
 }
 
 template <class T>
-T& LinkedList<T>::at(int i) {
+bool LinkedList<T>::appendInPlaceOfFirst(const T& value) {
+    if (!head_) return append(value);
+    Node* node = head_;
+    node->value = value;
+    if (node != tail_) {
+        head_ = node->next;
+        head_->prev = nullptr;
+        node->prev = tail_;
+        node->next = nullptr;
+        tail_->next = node;
+        tail_ = node;
+    }
+    modified_ = true;
+    return true;
+}
+
+template <class T>
+typename LinkedList<T>::Node* LinkedList<T>::nodeAt(int i) const {
     if (i < 0 || i >= count_) throw Range{};
-    Node* n = head_;
-    while (i-- > 0) n = n->next;
-    return n->value;
+    Node* n;
+    if (i < count_ / 2) {
+        n = head_;
+        while (i-- > 0) n = n->next;
+    } else {
+        n = tail_;
+        for (int back = count_ - 1 - i; back > 0; --back) n = n->prev;
+    }
+    return n;
+}
+
+template <class T>
+T& LinkedList<T>::at(int i) {
+    return nodeAt(i)->value;
 }
 
 template <class T>
 T LinkedList<T>::at(int i) const {
-    return const_cast<LinkedList*>(this)->at(i);
+    return nodeAt(i)->value;
 }
 
 template <class T>
 void LinkedList<T>::removeAt(int i) {
-    if (i < 0 || i >= count_) throw Range{};
-    Node* n = head_;
-    while (i-- > 0) n = n->next;
-    unlink(n);
+    unlink(nodeAt(i));
 }
 
 template <class T>

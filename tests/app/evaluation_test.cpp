@@ -46,4 +46,42 @@ TEST_F(Evaluation, FloatingPointSignalEndsTheInputAtItsStatement) {
     EXPECT_NO_THROW(takePendingFloatingPointException());
 }
 
+std::vector<double> history() {
+    std::vector<double> values;
+    for (auto* n = resultHistory.head(); n; n = n->next) values.push_back(n->value);
+    return values;
+}
+
+TEST_F(Evaluation, ResultHistoryLimitDropsTheOldest) {
+    struct Case {
+        int limit;
+        const char* input;
+        std::vector<double> kept;
+    } cases[] = {
+        {0, "1;2;3;4;5", {1, 2, 3, 4, 5}}, {1, "1;2;3", {3}},
+        {3, "1;2;3", {1, 2, 3}},           {3, "1;2;3;4;5", {3, 4, 5}},
+        {3, "1;2;3;4;hist 0", {3, 4, 2}},
+    };
+    for (const Case& c : cases) {
+        resetProcessObjects();
+        defineBuiltins(symbolTable, 0);
+        resultHistoryLimit = c.limit;
+        Recorder sink;
+        EXPECT_EQ(evaluateInputText(c.input, sink).end, EvaluationEnd::Completed) << c.input;
+        EXPECT_EQ(history(), c.kept) << c.limit << " " << c.input;
+        EXPECT_EQ(resultCursor.current(), c.kept.back()) << c.input;
+        EXPECT_EQ(resultCursor.valid() && (++resultCursor, !resultCursor.valid()), true);
+    }
+}
+
+// The terminal calculator may set a lower limit than the history already holds.
+TEST_F(Evaluation, LowerLimitTrimsAtTheNextResult) {
+    Recorder sink;
+    evaluateInputText("1;2;3;4;5", sink);
+    resultHistoryLimit = 2;
+    evaluateInputText("6", sink);
+    EXPECT_EQ(history(), (std::vector<double>{5, 6}));
+    EXPECT_EQ(resultHistory.count(), 2);
+}
+
 }  // namespace

@@ -72,6 +72,12 @@ const CliCase Cases[] = {
     {"HistoryCarries", {"7;8;9", "hist 0", "hist 2", "hist 9"}, "", "7\n8\n9\n7\n9\n",
      "Domain error (hist)\n", 1},
     {"HistoryWithinOneInput", {"7; hist 0"}, "", "7\n7\n", "", 0},
+    // hist counts from the oldest result still kept, and every value is kept, hist's too.
+    {"ResultsKeptDropTheOldest", {"--results", "2", "7;8;9;hist 0", "hist 1", "hist 2"}, "",
+     "7\n8\n9\n8\n8\n", "Domain error (hist)\n", 1},
+    {"OneResultKept", {"--results=1", "7;8;hist 0", "hist 1"}, "", "7\n8\n8\n",
+     "Domain error (hist)\n", 1},
+    {"ZeroResultsKeepsAll", {"--results", "0", "7;8;9", "hist 0"}, "", "7\n8\n9\n7\n", "", 0},
     {"RandCarries", {"rand", "rand", "srand 1", "rand"}, "", "16838\n5758\n1\n16838\n", "", 0},
     {"PrecisionCarries", {"prec 5", "1/3", "prec 18", "2/3"}, "", "5\n0.33333\n0.66667\n",
      "Domain error (prec)\n", 1},
@@ -138,6 +144,10 @@ const CliCase Cases[] = {
      "tallypad-cli: option '--angle': 'turns' must be rad, deg or grad\n", 2},
     {"BadPrecision", {"--precision=18", "1"}, "", "",
      "tallypad-cli: option '--precision': '18' must be an integer from 1 to 17\n", 2},
+    {"NegativeResults", {"--results", "-1", "1"}, "", "",
+     "tallypad-cli: option '--results': '-1' must be an integer of at least 0\n", 2},
+    {"ResultsNotAnInteger", {"--results=1e3", "1"}, "", "",
+     "tallypad-cli: option '--results': '1e3' must be an integer of at least 0\n", 2},
     {"BadBase", {"--base", "3"}, "", "", "tallypad-cli: option '--base': '3' must be 2, 8, 10 or 16\n",
      2},
     // A decimal separator must not be part of expressions: '1+2' would read as 1.2.
@@ -170,7 +180,35 @@ TEST(CliHelp, GoesToStandardOutput) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: tallypad-cli [OPTION]... [EXPRESSION]...\n", 0), 0u);
     EXPECT_NE(run.out.find("--positions"), std::string::npos);
+    EXPECT_NE(run.out.find("--results N"), std::string::npos);
     EXPECT_EQ(run.err, "");
+}
+
+// Without --results a long run keeps the newest 10000 results; 0 keeps every one.
+TEST(CliOptions, DefaultResultsKeptDropOnlyBeyondTheBound) {
+    struct Case {
+        std::vector<std::string> options;
+        int statements;
+        const char* oldestKept;
+    } cases[] = {
+        {{}, 10000, "0"},
+        {{}, 10001, "1"},
+        {{}, 10005, "5"},
+        {{"--results", "0"}, 10005, "0"},
+        {{"--results", "10004"}, 10005, "1"},
+    };
+    for (const Case& c : cases) {
+        // The results 0, 1, 2, ... and then the oldest still kept.
+        std::string input = "0";
+        for (int i = 1; i < c.statements; ++i) input += ";Ans+1";
+        input += "\nhist 0\n";
+        CliRun run = runCli(c.options, input);
+        std::string out = run.out;
+        ASSERT_GE(out.size(), 2u);
+        out.pop_back();
+        EXPECT_EQ(out.substr(out.rfind('\n') + 1), c.oldestKept) << c.statements;
+        EXPECT_EQ(run.status, 0);
+    }
 }
 
 // An option after an expression still applies to the whole run, as it takes effect at start.

@@ -258,6 +258,15 @@ TEST_F(Builtins, HistCountsFromTheOldestResult) {
     }
 }
 
+// The newest results are reached from the newest end; the indices still count from the oldest.
+TEST_F(Builtins, HistInALongHistory) {
+    const int count = 100001;
+    for (int i = 0; i < count; ++i) resultHistory.append(1000.0 + i);
+    for (int n : {0, 1, count / 2 - 1, count / 2, count / 2 + 1, count - 2, count - 1})
+        EXPECT_EQ(call("hist", {static_cast<double>(n)}).value, 1000.0 + n) << n;
+    EXPECT_EQ(call("hist", {static_cast<double>(count)}).error, "Domain error (hist)");
+}
+
 TEST_F(Builtins, PrecSetsThePrecisionOnlyWhenValid) {
     calcMode.precision = 12;
     EXPECT_EQ(call("prec", {5}).value, 5);

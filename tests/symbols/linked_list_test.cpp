@@ -6,18 +6,21 @@
 
 namespace {
 
-// Walks the list both ways and checks the links agree with count.
+// Walks the list both ways and checks the links agree with count. A walk stops one node past
+// count, so that a link that loops fails the test instead of hanging it.
 template <class T>
 std::vector<T> checkedElements(const LinkedList<T>& list) {
     std::vector<T> forward, backward;
     const typename LinkedList<T>::Node* last = nullptr;
-    for (auto* n = list.head(); n; n = n->next) {
+    const std::size_t bound = static_cast<std::size_t>(list.count()) + 1;
+    for (auto* n = list.head(); n && forward.size() < bound; n = n->next) {
         EXPECT_EQ(n->prev, last);
         forward.push_back(n->value);
         last = n;
     }
     EXPECT_EQ(list.tail(), last);
-    for (auto* n = list.tail(); n; n = n->prev) backward.insert(backward.begin(), n->value);
+    for (auto* n = list.tail(); n && backward.size() < bound; n = n->prev)
+        backward.insert(backward.begin(), n->value);
     EXPECT_EQ(forward, backward);
     EXPECT_EQ(static_cast<int>(forward.size()), list.count());
     return forward;
@@ -70,6 +73,68 @@ TEST(NumList, CopyIsIndependent) {
     copy.removeAt(2);
     EXPECT_EQ(checkedElements(original), (Values{1, 2, 3}));
     EXPECT_EQ(checkedElements(copy), (Values{10, 2}));
+}
+
+// Positions on both sides of the middle, where the walk changes ends, and at both ends.
+TEST(NumList, PositionsAreFoundFromEitherEnd) {
+    for (int length : {1, 2, 3, 4, 5, 1000, 1001}) {
+        NumList list;
+        for (int i = 0; i < length; ++i) list.append(i * 10);
+        const NumList& constant = list;
+        for (int i : {0, 1, length / 2 - 1, length / 2, length / 2 + 1, length - 2, length - 1}) {
+            if (i < 0 || i >= length) continue;
+            EXPECT_EQ(list.at(i), i * 10) << length << " " << i;
+            EXPECT_EQ(constant.at(i), i * 10) << length << " " << i;
+        }
+    }
+}
+
+TEST(NumList, RemoveAtFromEitherHalf) {
+    struct Case {
+        int position;
+        Values left;
+    } cases[] = {
+        {0, {1, 2, 3, 4}}, {1, {0, 2, 3, 4}}, {2, {0, 1, 3, 4}},
+        {3, {0, 1, 2, 4}}, {4, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        NumList list = numbers({0, 1, 2, 3, 4});
+        list.removeAt(c.position);
+        EXPECT_EQ(checkedElements(list), c.left) << c.position;
+    }
+}
+
+TEST(NumList, AppendInPlaceOfFirstKeepsTheLength) {
+    struct Case {
+        Values before;
+        Values after;  // after appending 9
+    } cases[] = {
+        {{}, {9}},
+        {{1}, {9}},
+        {{1, 2}, {2, 9}},
+        {{1, 2, 3}, {2, 3, 9}},
+    };
+    for (const Case& c : cases) {
+        NumList list;
+        for (double v : c.before) list.append(v);
+        EXPECT_TRUE(list.appendInPlaceOfFirst(9));
+        EXPECT_EQ(checkedElements(list), c.after) << c.before.size();
+        EXPECT_EQ(list.at(list.count() - 1), 9);
+    }
+}
+
+TEST(NumList, AppendInPlaceOfFirstMovesAnIteratorOnTheFirstToTheLast) {
+    NumList list = numbers({1, 2, 3});
+    NumListIter first(list);
+    NumListIter middle(list);
+    middle.next();
+    list.appendInPlaceOfFirst(4);
+    EXPECT_EQ(first.current(), 4);
+    first.previous();
+    EXPECT_EQ(first.current(), 3);
+    EXPECT_EQ(middle.current(), 2);
+    middle.previous();
+    EXPECT_FALSE(middle.valid());
 }
 
 TEST(StrList, ModifiedIsSetByAnyChangeAndNeverCleared) {

@@ -1,0 +1,262 @@
+#include "engine/number_scan.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/char_classes.h"
+#include "engine/error_codes.h"
+#include "engine/syntax_flags.h"
+
+using charclass::is;
+
+// The arithmetic order in these parts is what makes a given text give a given double: each
+// digit by total * b + value, the fraction as one integer divided once, the exponent one power
+// of ten at a time. Where a part sums in integers instead, every step is exact in doubles too.
+
+namespace {
+
+constexpr double MaxDouble = std::numeric_limits<double>::max();
+constexpr double MinNormal = std::numeric_limits<double>::min();
+// A fraction digit worth less than this, relative to the leading digit, is lost in a double.
+constexpr double SignificanceLimit = 5 * 0x1p-52;
+// Enough to run any non-zero mantissa into the range limits; larger exponents saturate.
+constexpr int ExponentCap = 1000000;
+
+// Digit value in base b, or one of these.
+constexpr int NotADigit = -1;
+constexpr int ExponentMark = -2;
+
+int digitValue(unsigned char c, int b) {
+    if (c >= '0' && c <= '9') {
+        const int v = c - '0';
+        if (v <= 1 || (v <= 7 && b >= 8) || b >= 10) return v;
+        return NotADigit;
+    }
+    const unsigned char lower = c | 0x20;
+    if (lower == 'e' && b == 10) return ExponentMark;
+    if (b == 16 && lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
+    return NotADigit;
+}
+
+// b to the power k, exact wherever a double can hold it.
+double basePower(int b, int k) {
+    static constexpr double tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (b == 10) return k < 23 ? tens[k] : std::pow(10.0, k);
+    const int bits = b == 2 ? 1 : b == 8 ? 3 : 4;
+    return std::ldexp(1.0, k * bits);
+}
+
+bool isAsciiLetter(unsigned char c) {
+    const unsigned char lower = c | 0x20;
+    return lower >= 'a' && lower <= 'z';
+}
+
+// What the parts share. The text ends in a NUL of no class, which ends the scans that look
+// at classes only without a bound check.
+struct Scan {
+    const unsigned char* s;
+    int size;
+    int p;
+    int b;
+    std::uint32_t flags;
+    int sig = 0;  // significant digits so far, from the first that is not a zero
+    double total = 0;
+    double divisor = 1;  // 60 to the number of ':' read
+    int error = 0;
+
+    unsigned char byte() const { return s[p]; }
+    bool fail(int code) {
+        error = code;
+        return false;
+    }
+};
+
+// prefix := '0' ('b' | 'o' | 'd' | 'h' | 'x')
+bool basePrefix(Scan& n) {
+    if (!(n.flags & BaseSyntax) || n.byte() != '0') return true;
+    ++n.p;
+    if (!isAsciiLetter(n.byte())) return true;
+    switch (n.byte()) {
+        case 'b':
+            n.b = 2;
+            break;
+        case 'o':
+            n.b = 8;
+            break;
+        case 'd':
+            n.b = 10;
+            break;
+        case 'h':
+        case 'x':
+            n.b = 16;
+            break;
+        default:
+            // A hex digit in base 16, or the exponent of a decimal zero ("0e-5"): left for
+            // the digits.
+            return digitValue(n.byte(), n.b) != NotADigit || n.fail(InvalidNumber);
+    }
+    ++n.p;
+    return true;
+}
+
+// The leading digits without blanks, summed as an integer while it stays below 2^53.
+void exactDigits(Scan& n) {
+    std::int64_t exact = 0;
+    if (n.b == 10) {
+        while (n.byte() == '0') ++n.p;
+        const int first = n.p;
+        for (; exact <= exactLimitOf(10) && is(n.byte(), charclass::Digit); ++n.p)
+            exact = exact * 10 + (n.byte() - '0');
+        n.sig = n.p - first;
+    } else {
+        const std::int64_t exactLimit = exactLimitOf(n.b);
+        for (int v; n.p < n.size && exact <= exactLimit && (v = digitValue(n.byte(), n.b)) >= 0;
+             ++n.p) {
+            n.sig += n.sig > 0 || v != 0;
+            exact = exact * n.b + v;
+        }
+    }
+    n.total = static_cast<double>(exact);
+}
+
+// integer := { digit | blank }, after the exact leading digits; stops before a ':'
+bool integerDigits(Scan& n) {
+    const double digitLimit = MaxDouble / n.b;
+    for (; n.p < n.size; ++n.p) {
+        const unsigned char c = n.byte();
+        if (is(c, charclass::HexDigit)) {
+            if (n.sig > 0 || c != '0') ++n.sig;
+            if (!(digitLimit > n.total)) return n.fail(NumberTooBig);
+            const int v = digitValue(c, n.b);
+            if (v == ExponentMark) break;
+            if (v == NotADigit) return n.fail(InvalidNumber);
+            n.total = n.total * n.b + v;
+        } else if (!is(c, charclass::NumberBlank)) {
+            break;
+        }
+    }
+    return true;
+}
+
+// groups := { ':' { decimal digit | blank } }, each group divided by 60 to its place
+bool sexagesimalGroups(Scan& n) {
+    if (n.p >= n.size || n.byte() != ':') return true;
+    double group = 0;
+    for (; n.p < n.size; ++n.p) {
+        const unsigned char c = n.byte();
+        if (c == ':') {
+            if (!(n.flags & SexagesimalGroups) || n.b != 10) return n.fail(InvalidNumber);
+            // Each group is bounded on its own, but their sum can still leave the range.
+            n.total += group / n.divisor;
+            if (!std::isfinite(n.total)) return n.fail(NumberTooBig);
+            n.divisor *= 60;
+            group = 0;
+        } else if (is(c, charclass::Digit)) {
+            if (!(MaxDouble / 10 > group)) return n.fail(NumberTooBig);
+            group = group * 10 + (c - '0');
+        } else if (!is(c, charclass::NumberBlank)) {
+            break;
+        }
+    }
+    if (group != 0) {
+        n.total += group / n.divisor;
+        if (!std::isfinite(n.total)) return n.fail(NumberTooBig);
+    }
+    return true;
+}
+
+// fraction := ('.' | ',') { blank } { digit | blank }
+bool fraction(Scan& n) {
+    if (n.p >= n.size || (n.byte() != ',' && n.byte() != '.')) return true;
+    if (!(n.flags & (n.byte() == ',' ? DecimalComma : DecimalPoint))) return n.fail(InvalidNumber);
+    ++n.p;
+    while (n.p < n.size && is(n.byte(), charclass::NumberBlank)) ++n.p;
+    const int digitCap = n.b == 10 ? 256 : 2560 / n.b;
+    const int capError = n.b == 10 ? TooManyDecimals : InvalidNumber;
+    const int checkFrom = 150 / n.b;
+    int j = 0;  // fraction digits
+    // Decimal digits before the first that the checks look at, summed as an integer.
+    std::int64_t exact = 0;
+    if (n.b == 10) {
+        for (; exact <= exactLimitOf(10) && is(n.byte(), charclass::Digit); ++n.p, ++j) {
+            const int d = n.byte() - '0';
+            const int sig = n.sig + (n.sig > 0 || d != 0);
+            if (sig >= checkFrom) break;
+            n.sig = sig;
+            exact = exact * 10 + d;
+        }
+    }
+    double frac = static_cast<double>(exact);
+    for (; n.p < n.size; ++n.p) {
+        const unsigned char c = n.byte();
+        if (is(c, charclass::HexDigit)) {
+            if (n.sig > 0 || c != '0') ++n.sig;
+            const int v = digitValue(c, n.b);
+            if (v == ExponentMark) break;
+            if (v == NotADigit) return n.fail(InvalidNumber);
+            if (v != 0 && n.sig > digitCap) return n.fail(capError);
+            if (v > 0 && n.sig >= checkFrom && v / basePower(n.b, n.sig - 1) < SignificanceLimit)
+                return n.fail(InsignificantDigits);
+            frac = frac * n.b + v;
+            ++j;
+        } else if (!is(c, charclass::NumberBlank)) {
+            break;
+        }
+    }
+    if (frac > 0) {
+        if (j > digitCap) return n.fail(capError);
+        // Only a binary fraction of over 1023 digits gets here.
+        if (!std::isfinite(frac)) return n.fail(InvalidNumber);
+        n.total += (frac / n.divisor) / basePower(n.b, j);
+    }
+    return true;
+}
+
+// exponent := ('e' | 'E') ['+' | '-'] { decimal digit | blank }, in base 10 only
+bool exponent(Scan& n) {
+    if (n.p >= n.size || (n.byte() | 0x20) != 'e') return true;
+    if (n.b != 10 || !(n.flags & ExponentSyntax)) return n.fail(InvalidNumber);
+    ++n.p;
+    if (n.p >= n.size || !(is(n.byte(), charclass::Digit) || n.byte() == '+' || n.byte() == '-'))
+        return n.fail(InvalidNumber);
+    const bool negative = n.byte() == '-';
+    if (n.byte() == '+' || n.byte() == '-') ++n.p;
+    int k = 0;
+    for (; n.p < n.size; ++n.p) {
+        if (is(n.byte(), charclass::Digit))
+            k = k < ExponentCap ? k * 10 + (n.byte() - '0') : ExponentCap;
+        else if (!is(n.byte(), charclass::NumberBlank))
+            break;
+    }
+    if (n.total == 0) return true;
+    for (int i = 0; i < k; ++i) {
+        if (negative) {
+            if (n.total <= 10 * MinNormal) return n.fail(NumberTooSmall);
+            n.total /= 10;
+        } else {
+            if (n.total >= MaxDouble / 10) return n.fail(NumberTooBig);
+            n.total *= 10;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// number := [prefix] integer [groups] [fraction] [exponent], blanks allowed between digits
+NumberScan scanNumberText(const char* text, int size, int position, int base, std::uint32_t flags) {
+    Scan n{reinterpret_cast<const unsigned char*>(text), size, position, base, flags};
+    while (is(n.byte(), charclass::Blank)) ++n.p;
+    if ((flags & LeadingDigit) && (n.byte() == '.' || n.byte() == ',' || n.byte() == ':'))
+        return {0, n.p, InvalidNumber};
+    if (!basePrefix(n)) return {0, n.p, n.error};
+    exactDigits(n);
+    // Nothing that follows can continue the number (the usual case): the parts below would
+    // leave it as it is.
+    if (is(n.byte(), charclass::NumberPart) &&
+        !(integerDigits(n) && sexagesimalGroups(n) && fraction(n) && exponent(n)))
+        return {0, n.p, n.error};
+    return {n.total, n.p, 0};
+}
