@@ -75,7 +75,7 @@ double MathExpr::evaluate() {
     token_ = End;  // neither a number nor ')': a leading '(' is no multiplication
     budget_->depth = 0;
     budget_->calls = 0;
-    budget_->stackFloor = stackFloor();
+    budget_->stackFloor = UnknownStackFloor;
     double value;
     do {
         value = expression();

@@ -8,6 +8,9 @@
 // so recursion through user functions counts against the same bound as parentheses do.
 class MathExpr::NestingScope {
   public:
+    // Shallower nesting than this fits any stack a thread can have.
+    static constexpr int StackCheckDepth = 16;
+
     NestingScope(Budget& budget, int weight) : budget_(budget), weight_(weight) {
         budget_.depth += weight_;
     }
@@ -15,8 +18,13 @@ class MathExpr::NestingScope {
     NestingScope& operator=(const NestingScope&) = delete;
     ~NestingScope() { budget_.depth -= weight_; }
 
+    // The stack is looked at only once the nesting is deep enough to matter: finding its
+    // bounds reads the process's memory map, which a one-line run should not pay for.
     [[gnu::always_inline]] bool tooDeep() const {
-        return budget_.depth > MaxNestingDepth || stackPosition() < budget_.stackFloor;
+        if (budget_.depth > MaxNestingDepth) return true;
+        if (budget_.depth < StackCheckDepth) return false;
+        if (budget_.stackFloor == UnknownStackFloor) budget_.stackFloor = stackFloor();
+        return stackPosition() < budget_.stackFloor;
     }
 
   private:
