@@ -20,7 +20,8 @@ pane at the left: base keys, hexadecimal digits, word and line movement and more
 functions. The window grows to the left; its right edge stays where it is.</li>
 <li><b>F12</b> folds the keypad away, leaving only the display line, and brings it back.</li>
 <li>Drag the window by any free spot of its surface.</li>
-<li>The right mouse button, or the context-menu key, opens the popup menu. Over the input line
+<li>The right mouse button, the context-menu key or Shift+F10 opens the popup menu; walk it
+with the arrow keys, choose with Enter, close it with Esc. Over the input line
 it offers the <a href="help:4014">bases</a>, the <a href="help:4013">angle units</a>, your
 <a href="help:3001">variables and functions</a> and the clipboard; over the result line the
 <a href="help:4011">display modes</a>, the <a href="help:4012">precision</a>, your symbols
@@ -38,6 +39,11 @@ information</a>.</li>
 <table border="1" cellpadding="3" cellspacing="0">
 <tr><td>Enter, number-pad Enter</td><td>EXE: evaluate the input line</td></tr>
 <tr><td>Esc</td><td>AC: clear the input line (also clears an error)</td></tr>
+<tr><td>Ctrl+C</td><td>copies the result as the result line shows it, or the selected part of
+the input line</td></tr>
+<tr><td>Ctrl+X, Ctrl+V</td><td>cut the selection, paste; a pasted line break becomes the
+statement separator <tt>;</tt></td></tr>
+<tr><td>Ctrl+Q</td><td>closes the calculator, as its Close command does</td></tr>
 <tr><td>Backspace</td><td>deletes the character before the caret; while a result or an error is
 shown, brings the last expression back for editing, with the caret at the error</td></tr>
 <tr><td>Delete</td><td>DEL: deletes the character at the caret, or the recalled history entry
