@@ -1,10 +1,15 @@
 #include "cli/cli_options.h"
 
+#include <getopt.h>
+
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <string_view>
 
 #include "app/codepage.h"
+#include "cli/session_history.h"
 #include "format/number_conventions.h"
 #include "storage/options.h"
 #include "symbols/symbol_names.h"
@@ -16,7 +21,8 @@ using ValueHandler = std::string (*)(CliSettings&, std::string_view);
 using FlagHandler = void (*)(CliSettings&);
 
 struct OptionEntry {
-    std::string_view name;
+    const char* name;        // getopt_long reads it as a C string
+    char shortName;          // 0 when the option has only its long name
     ValueHandler takeValue;  // options with a value
     FlagHandler set;         // options without one
 };
@@ -114,93 +120,156 @@ std::string takeFileName(CliSettings& s, std::string_view v) {
 }
 
 constexpr OptionEntry OptionTable[] = {
-    {"angle", takeAngle, nullptr},
-    {"mode", takeMode, nullptr},
-    {"base", takeBase, nullptr},
-    {"precision", takePrecision, nullptr},
-    {"standard", takeStandard, nullptr},
-    {"decimal", takeDecimal, nullptr},
-    {"results", takeResults, nullptr},
-    {"force-iso", nullptr, [](CliSettings& s) { s.forceIso = true; }},
-    {"positions", nullptr, [](CliSettings& s) { s.positions = true; }},
-    {"ini", takeFileName<&CliSettings::iniName>, nullptr},
-    {"no-profile", nullptr, [](CliSettings& s) { s.noProfile = true; }},
-    {"import", takeFileName<&CliSettings::importFile>, nullptr},
-    {"export", takeFileName<&CliSettings::exportFile>, nullptr},
-    {"help", nullptr, [](CliSettings& s) { s.help = true; }},
-    {"version", nullptr, [](CliSettings& s) { s.version = true; }},
+    {"angle", 0, takeAngle, nullptr},
+    {"mode", 0, takeMode, nullptr},
+    {"base", 0, takeBase, nullptr},
+    {"precision", 0, takePrecision, nullptr},
+    {"standard", 0, takeStandard, nullptr},
+    {"decimal", 0, takeDecimal, nullptr},
+    {"results", 0, takeResults, nullptr},
+    {"force-iso", 0, nullptr, [](CliSettings& s) { s.forceIso = true; }},
+    {"positions", 0, nullptr, [](CliSettings& s) { s.positions = true; }},
+    {"ini", 0, takeFileName<&CliSettings::iniName>, nullptr},
+    {"no-profile", 0, nullptr, [](CliSettings& s) { s.noProfile = true; }},
+    {"import", 0, takeFileName<&CliSettings::importFile>, nullptr},
+    {"export", 0, takeFileName<&CliSettings::exportFile>, nullptr},
+    {"help", 'h', nullptr, [](CliSettings& s) { s.help = true; }},
+    {"version", 'V', nullptr, [](CliSettings& s) { s.version = true; }},
 };
 
-const OptionEntry* findOption(std::string_view name) {
+constexpr std::size_t OptionCount = std::size(OptionTable);
+
+// getopt_long reports a long option by its code, above every character a short option uses.
+constexpr int FirstLongCode = 256;
+// What getopt_long returns for an argument that is no option, in RETURN_IN_ORDER mode.
+constexpr int NonOption = 1;
+
+// getopt_long's view of the option table: the long options with their codes, and the short
+// letters after "-:" (arguments in order, and ':' for a missing value instead of a message).
+struct GetoptTable {
+    std::array<option, OptionCount + 1> longOptions{};
+    std::string shortOptions = "-:";
+
+    GetoptTable() {
+        for (std::size_t i = 0; i < OptionCount; ++i) {
+            const OptionEntry& entry = OptionTable[i];
+            int hasArgument = entry.takeValue ? required_argument : no_argument;
+            longOptions[i] = {entry.name, hasArgument, nullptr,
+                              FirstLongCode + static_cast<int>(i)};
+            if (entry.shortName) {
+                shortOptions += entry.shortName;
+                if (entry.takeValue) shortOptions += ':';
+            }
+        }
+    }
+};
+
+const OptionEntry* entryOf(int code) {
+    if (code >= FirstLongCode && code < FirstLongCode + static_cast<int>(OptionCount))
+        return &OptionTable[code - FirstLongCode];
     for (const OptionEntry& entry : OptionTable) {
-        if (entry.name == name) return &entry;
+        if (entry.shortName && entry.shortName == code) return &entry;
     }
     return nullptr;
 }
 
-bool looksLikeOption(std::string_view argument) {
-    if (argument.starts_with("--")) return true;
-    return argument.size() >= 2 && argument[0] == '-' &&
-           std::isalpha(static_cast<unsigned char>(argument[1]));
+// Messages quote an option as typed: the short letter, or the long name without a value.
+std::string shown(std::string_view typed) {
+    return "'" + std::string(typed.substr(0, typed.find('='))) + "'";
+}
+
+std::string shown(const OptionEntry& entry, int code) {
+    if (code < FirstLongCode) return std::string("'-") + entry.shortName + "'";
+    return std::string("'--") + entry.name + "'";
+}
+
+// How many long names begin with the typed one: getopt_long takes a unique abbreviation.
+int namesStartingWith(std::string_view typed) {
+    std::string_view name = typed.substr(2, typed.find('=') - 2);
+    int count = 0;
+    for (const OptionEntry& entry : OptionTable)
+        count += std::string_view(entry.name).starts_with(name);
+    return count;
+}
+
+// '-' and a digit, a point or a bracket begins a negative expression such as '-2^2', never an
+// option; '-' followed by a letter is one, and so is anything after "--".
+bool isNegativeExpression(const char* argument) {
+    return argument[0] == '-' && argument[1] != '\0' && argument[1] != '-' &&
+           !std::isalpha(static_cast<unsigned char>(argument[1]));
+}
+
+// The usage error of a '?' or ':' from getopt_long; typed is the argument it stopped at.
+std::string usageError(int result, int code, std::string_view typed) {
+    const OptionEntry* entry = entryOf(code);
+    if (result == ':' && entry) return "option " + shown(*entry, code) + " needs a value";
+    if (entry && code >= FirstLongCode) return "option " + shown(*entry, code) + " takes no value";
+    if (code) return std::string("unknown option '-") + static_cast<char>(code) + "'";
+    if (typed.starts_with("--") && namesStartingWith(typed) > 1)
+        return "option " + shown(typed) + " is ambiguous";
+    return "unknown option " + shown(typed);
 }
 
 }  // namespace
 
+bool CliSettings::readsStandardInput() const {
+    return expressions.empty() ||
+           std::ranges::find(expressions, StandardInputArgument) != expressions.end();
+}
+
 CliParse parseCommandLine(const std::vector<std::string>& arguments) {
+    static const GetoptTable table;
     CliParse parse;
     CliSettings& settings = parse.settings;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view argument = arguments[i];
-        if (optionsEnded || !looksLikeOption(argument)) {
-            settings.expressions.emplace_back(argument);
+    // getopt_long wants argv as main has it: a program name first, writable texts, a null end.
+    // getopt_long resets its state only within a call (optind 0); an empty argument ahead of
+    // ours gives it that call before the first argument has to be looked at here.
+    std::vector<std::string> texts = {"tallypad-cli", ""};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(texts.size());
+    const char* shortOptions = table.shortOptions.c_str();
+
+    optind = 0;
+    opterr = 0;
+    getopt_long(argc, argv.data(), shortOptions, table.longOptions.data(), nullptr);
+    for (;;) {
+        // Only between arguments: a cluster of short options in progress begins with a letter.
+        if (optind < argc && isNegativeExpression(argv[optind])) {
+            settings.expressions.emplace_back(argv[optind++]);
             continue;
         }
-        if (argument == "--") {
-            optionsEnded = true;
+        int code = getopt_long(argc, argv.data(), shortOptions, table.longOptions.data(), nullptr);
+        if (code == -1) break;
+        if (code == NonOption) {
+            settings.expressions.emplace_back(optarg);
             continue;
         }
-        // Error messages quote the option as typed, without any value.
-        std::string_view body = argument.substr(argument.starts_with("--") ? 2 : 1);
-        std::size_t equals = body.find('=');
-        std::string_view name = body.substr(0, equals);
-        std::string shown = argument.starts_with("--") ? "'--" : "'-";
-        shown.append(name);
-        shown += '\'';
-        const OptionEntry* option = argument.starts_with("--") ? findOption(name) : nullptr;
-        if (!option) {
-            parse.error = "unknown option " + shown;
+        if (code == '?' || code == ':') {
+            parse.error = usageError(code, optopt, argv[optind - 1]);
             return parse;
         }
-        if (!option->takeValue) {
-            if (equals != std::string_view::npos) {
-                parse.error = "option " + shown + " takes no value";
-                return parse;
-            }
-            option->set(settings);
-            continue;
-        }
-        std::string_view value;
-        if (equals != std::string_view::npos) {
-            value = body.substr(equals + 1);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            parse.error = "option " + shown + " needs a value";
-            return parse;
-        }
-        if (std::string problem = option->takeValue(settings, value); !problem.empty()) {
-            parse.error = "option " + shown + ": '" + std::string(value) + "' " + problem;
+        const OptionEntry* entry = entryOf(code);
+        if (!entry->takeValue) {
+            entry->set(settings);
+        } else if (std::string problem = entry->takeValue(settings, optarg); !problem.empty()) {
+            parse.error =
+                "option " + shown(*entry, code) + ": '" + std::string(optarg) + "' " + problem;
             return parse;
         }
     }
+    // Everything after "--" is an expression.
+    for (int i = optind; i < argc; ++i) settings.expressions.emplace_back(argv[i]);
     return parse;
 }
 
 std::string usageText() {
     return "Usage: tallypad-cli [OPTION]... [EXPRESSION]...\n"
            "Evaluates each EXPRESSION, or each line of standard input, as the calculator's\n"
-           "EXE does, and prints each value on its own line.\n"
+           "EXE does, and prints each value on its own line. An EXPRESSION '-' reads the\n"
+           "lines of standard input at its place.\n"
            "\n"
            "  --angle rad|deg|grad        angle unit (default rad)\n"
            "  --mode normal|scientific|engineering|fixed|sexagesimal|base\n"
@@ -219,9 +288,18 @@ std::string usageText() {
            "  --no-profile                do not read the profile\n"
            "  --import FILE               declare the symbols of a symbol file for this run\n"
            "  --export FILE               write the user symbols to FILE after the inputs\n"
-           "  --help                      show this text\n"
-           "  --version                   show the program's version\n"
+           "  -h, --help                  show this text\n"
+           "  -V, --version               show the program's version\n"
            "\n"
-           "Options come first; '--' ends them. Exit status: 0 when every input succeeded,\n"
-           "1 when any failed, 2 on a usage error.\n";
+           "Options apply to the whole run; '--' ends them, and an argument that begins with\n"
+           "'-' and no letter is an expression ('-2^2'). Long options may be shortened while\n"
+           "they stay unique.\n"
+           "\n"
+           "On a terminal, lines are edited with recall of earlier ones and Tab completes the\n"
+           "names of functions and variables; the lines are kept for the next session in\n"
+           "$XDG_STATE_HOME/tallypad/" +
+           std::string(CliHistoryFileName) +
+           " (default ~/.local/state/tallypad/).\n"
+           "\n"
+           "Exit status: 0 when every input succeeded, 1 when any failed, 2 on a usage error.\n";
 }

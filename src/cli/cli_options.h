@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/startup_sequence.h"
@@ -24,16 +25,25 @@ struct CliSettings {
     std::optional<std::string> iniName;
     std::optional<std::string> importFile;
     std::optional<std::string> exportFile;
-    std::vector<std::string> expressions;  // as given, not yet converted
+    // As given, not yet converted; StandardInputArgument among them stands for the lines of
+    // standard input at that place.
+    std::vector<std::string> expressions;
+
+    // No expressions at all, or a StandardInputArgument among them.
+    bool readsStandardInput() const;
 };
+
+// '-' is never a whole expression, so it can stand for standard input as in other tools.
+inline constexpr std::string_view StandardInputArgument = "-";
 
 struct CliParse {
     CliSettings settings;
     std::string error;  // a usage error naming the option; empty when the line is valid
 };
 
-// Options come first; "--" ends them. Before it an argument that begins with "--", or with '-'
-// and a letter, is an option, and anything else an expression ('-2^2' needs no "--").
+// Options may come anywhere before "--", which ends them, and apply to the whole run. An
+// argument that begins with "--", or with '-' and a letter, is an option, and anything else an
+// expression ('-2^2' needs no "--"). Long names may be shortened while they stay unique.
 CliParse parseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.

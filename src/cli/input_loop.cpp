@@ -13,10 +13,6 @@ bool InputLoop::evaluate(std::string_view external) {
     return false;
 }
 
-void InputLoop::runArguments(const std::vector<std::string>& expressions) {
-    for (const std::string& expression : expressions) evaluate(expression);
-}
-
 namespace {
 
 // getline's buffer, which it grows with realloc.

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/terminal_output.h"
 
@@ -17,7 +16,6 @@ class InputLoop {
     // Returns false when it failed.
     bool evaluate(std::string_view external);
 
-    void runArguments(const std::vector<std::string>& expressions);
     // Each line is one input; empty lines are skipped and a CR before the LF is dropped.
     // False when the stream could not be read to its end.
     bool runStream(std::FILE* stream);

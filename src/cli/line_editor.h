@@ -2,19 +2,27 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/input_loop.h"
+#include "cli/session_history.h"
 
-// Line editing with a prompt and recall of earlier lines, for a terminal on standard input.
+// Line editing with a prompt, recall of earlier lines (of this session and the kept ones of
+// earlier sessions) and Tab completion of symbol names, for a terminal on standard input.
 class LineEditor {
   public:
-    LineEditor();
+    explicit LineEditor(SessionHistory& history);
     LineEditor(const LineEditor&) = delete;
     LineEditor& operator=(const LineEditor&) = delete;
     ~LineEditor();
 
     // The next line without its end, or none at the end of input.
     std::optional<std::string> readLine();
+    // Offers the line for recall, here and in later sessions.
+    void remember(std::string_view line);
+
+  private:
+    SessionHistory& history_;
 };
 
 // Reads inputs from the terminal until the end of input.

@@ -57,20 +57,33 @@ bool startUp(const CliSettings& settings, const char* argv0) {
 char inputBlock[1 << 16];
 char outputBlock[1 << 16];
 
+// The 4 KiB default blocks cost a read or write call each, some percent of a long run. The C
+// library takes a size only with a buffer, and only before the stream's first use.
+void setUpStreamBuffers() {
+    std::setvbuf(stdin, inputBlock, _IOFBF, sizeof inputBlock);
+    if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, outputBlock, _IOFBF, sizeof outputBlock);
+}
+
 // False when standard input could not be read: the inputs after the failure are lost.
-bool runInputs(const CliSettings& settings, InputLoop& loop, bool interactive) {
-    if (!settings.expressions.empty()) {
-        loop.runArguments(settings.expressions);
-    } else if (interactive) {
+bool runStandardInput(InputLoop& loop, bool interactive) {
+    if (interactive) {
         runInteractive(loop);
-    } else {
-        // The 4 KiB default blocks cost a read or write call each, some percent of a long run.
-        // (The C library takes a size only with a buffer.)
-        std::setvbuf(stdin, inputBlock, _IOFBF, sizeof inputBlock);
-        if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, outputBlock, _IOFBF, sizeof outputBlock);
-        if (!loop.runStream(stdin)) {
-            std::fflush(stdout);
-            std::fputs("tallypad-cli: cannot read standard input\n", stderr);
+        return true;
+    }
+    if (loop.runStream(stdin)) return true;
+    std::fflush(stdout);
+    std::fputs("tallypad-cli: cannot read standard input\n", stderr);
+    return false;
+}
+
+// The expressions in order, standard input where it is named or when nothing else is given.
+bool runInputs(const CliSettings& settings, InputLoop& loop, bool interactive) {
+    if (settings.readsStandardInput() && !interactive) setUpStreamBuffers();
+    if (settings.expressions.empty()) return runStandardInput(loop, interactive);
+    for (const std::string& expression : settings.expressions) {
+        if (expression != StandardInputArgument) {
+            loop.evaluate(expression);
+        } else if (!runStandardInput(loop, interactive)) {
             return false;
         }
     }
@@ -95,7 +108,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    bool interactive = settings.expressions.empty() && isatty(STDIN_FILENO);
+    bool interactive = settings.readsStandardInput() && isatty(STDIN_FILENO);
     setUpLocale(settings, interactive);
     bool succeeded = startUp(settings, argv[0]);
 

@@ -36,6 +36,14 @@ class SymbolTable {
     // Frees every record: an empty table, as constructed.
     void clear();
 
+    // Every record, in no particular order (completion of names).
+    template <typename Visit>
+    void forEachSymbol(Visit visit) const {
+        for (const Symbol* symbol : chains_) {
+            for (; symbol; symbol = symbol->next) visit(*symbol);
+        }
+    }
+
     int bucketCount() const { return bucketCount_; }
     int chainIndex(std::string_view name) const;
     // One more than the highest '#' parameter index the body refers to, at least 1.

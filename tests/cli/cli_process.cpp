@@ -41,8 +41,10 @@ const std::string& scratchHome() {
 }
 
 std::vector<std::string> cliEnvironment(const std::vector<std::string>& extra) {
-    std::vector<std::string> environment = {"LC_ALL=C", "TALLYPAD_HOME=" + scratchHome(),
-                                            "HOME=" + scratchHome(), "PATH=/usr/bin:/bin"};
+    // The terminal's history must never reach the real home, whatever a test leaves out.
+    std::vector<std::string> environment = {
+        "LC_ALL=C", "TALLYPAD_HOME=" + scratchHome(), "HOME=" + scratchHome(),
+        "XDG_STATE_HOME=" + scratchHome() + "/state", "PATH=/usr/bin:/bin"};
     // An extra entry replaces the one of the same name.
     for (const std::string& entry : extra) {
         std::string name = entry.substr(0, entry.find('=') + 1);

@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,14 @@ namespace {
 // tallypad-cli on a pseudo-terminal, typed at as a person at a shell would.
 class Terminal {
   public:
-    // With an output file, standard output goes there instead of to the terminal.
-    explicit Terminal(const std::string& outputFile = "") {
-        std::vector<std::string> environment = cliEnvironment({"TERM=xterm"});
+    // With an output file, standard output goes there instead of to the terminal. Each test
+    // keeps its history apart from the others' unless the environment says where it goes.
+    explicit Terminal(const std::string& outputFile = "", std::vector<std::string> extra = {},
+                      std::vector<std::string> arguments = {}) {
+        extra.insert(extra.begin(), {"TERM=xterm", "XDG_STATE_HOME=" + testDirectory()});
+        std::vector<std::string> environment = cliEnvironment(extra);
+        std::vector<std::string> argvTexts = {TALLYPAD_CLI};
+        argvTexts.insert(argvTexts.end(), arguments.begin(), arguments.end());
         pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
             if (!outputFile.empty()) {
@@ -29,8 +36,10 @@ class Terminal {
             std::vector<char*> envp;
             for (std::string& entry : environment) envp.push_back(entry.data());
             envp.push_back(nullptr);
-            char* argv[] = {const_cast<char*>(TALLYPAD_CLI), nullptr};
-            execve(TALLYPAD_CLI, argv, envp.data());
+            std::vector<char*> argv;
+            for (std::string& text : argvTexts) argv.push_back(text.data());
+            argv.push_back(nullptr);
+            execve(TALLYPAD_CLI, argv.data(), envp.data());
             _exit(127);
         }
     }
@@ -85,6 +94,11 @@ class Terminal {
     }
 
     const std::string& screen() const { return screen_; }
+
+    // A folder of the running test's own below the scratch home.
+    static std::string testDirectory() {
+        return scratchHome() + "/" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
 
   private:
     bool waitForEditing() {
@@ -156,5 +170,143 @@ TEST(CliTerminal, RedirectedResultsKeepThePromptOnTheTerminal) {
     EXPECT_EQ(terminal.endInput(), 0) << terminal.screen();
     EXPECT_EQ(readFile(results), "2\n2\n");
 }
+
+std::string historyFile(const std::string& stateHome) {
+    return stateHome + "/tallypad/cli_history";
+}
+
+// Lines of one session come back with Ctrl-P in the next, from the state folder.
+TEST(CliHistory, RecallsTheLinesOfAnEarlierSession) {
+    std::string state = Terminal::testDirectory();
+    {
+        Terminal first;
+        if (!first.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+        ASSERT_TRUE(first.enterAfter("", "6*7\r")) << first.screen();
+        ASSERT_TRUE(first.enterAfter("42\r\n", "6*7\r")) << first.screen();  // kept once
+        ASSERT_TRUE(first.enterAfter("42\r\n", "1/0\r", 2)) << first.screen();
+        ASSERT_TRUE(first.waitFor("Divide by Zero\r\n> ")) << first.screen();
+        EXPECT_EQ(first.endInput(), 1) << first.screen();
+    }
+    EXPECT_EQ(readFile(historyFile(state)), "6*7\n1/0\n");
+
+    Terminal second;
+    ASSERT_TRUE(second.enterAfter("", "\x10\x10\r")) << second.screen();  // two lines back
+    ASSERT_TRUE(second.waitFor("42\r\n> ")) << second.screen();
+    EXPECT_EQ(second.endInput(), 0) << second.screen();
+    EXPECT_EQ(readFile(historyFile(state)), "6*7\n1/0\n6*7\n");
+}
+
+// Without XDG_STATE_HOME, or with a relative one, the folder is under HOME/.local/state.
+TEST(CliHistory, DefaultsToTheHomesStateFolder) {
+    for (const char* state : {"", "relative/state"}) {
+        std::string home = Terminal::testDirectory() + "/home" + std::to_string(std::strlen(state));
+        std::filesystem::create_directories(home);
+        Terminal terminal("", {std::string("XDG_STATE_HOME=") + state, "HOME=" + home});
+        if (!terminal.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+        ASSERT_TRUE(terminal.enterAfter("", "2+2\r")) << terminal.screen();
+        ASSERT_TRUE(terminal.waitFor("4\r\n> ")) << terminal.screen();
+        EXPECT_EQ(terminal.endInput(), 0) << terminal.screen();
+        EXPECT_EQ(readFile(historyFile(home + "/.local/state")), "2+2\n") << state;
+    }
+}
+
+// The file keeps the newest lines only, and drops the empty and overlong ones it finds.
+TEST(CliHistory, StaysBounded) {
+    std::string state = Terminal::testDirectory();
+    std::filesystem::create_directories(state + "/tallypad");
+    std::string stored = std::string(5000, '1') + "\n\n";
+    for (int i = 0; i < 1000; ++i) stored += std::to_string(i) + "\n";
+    writeFile(historyFile(state), stored);
+
+    Terminal terminal;
+    if (!terminal.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+    ASSERT_TRUE(terminal.enterAfter("", "1000\r")) << terminal.screen();
+    ASSERT_TRUE(terminal.waitFor("1000\r\n> ")) << terminal.screen();
+    EXPECT_EQ(terminal.endInput(), 0) << terminal.screen();
+
+    std::string expected;
+    for (int i = 1; i <= 1000; ++i) expected += std::to_string(i) + "\n";
+    EXPECT_EQ(readFile(historyFile(state)), expected);
+}
+
+// A history that cannot be kept is told once; the calculator works on and loses nothing else.
+TEST(CliHistory, UnusablePlaceNeverStopsTheCalculator) {
+    std::string folder = Terminal::testDirectory();
+    std::filesystem::create_directories(folder);
+    // A file where the folder would be, and a folder where the file would be (never replaced).
+    writeFile(folder + "/file", "");
+    std::filesystem::create_directories(historyFile(folder + "/dir"));
+    for (const char* place : {"file", "dir"}) {
+        std::string state = folder + "/" + place;
+        Terminal terminal("", {"XDG_STATE_HOME=" + state});
+        if (!terminal.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+        ASSERT_TRUE(terminal.enterAfter("", "1+1\r")) << terminal.screen();
+        ASSERT_TRUE(terminal.enterAfter("2\r\n", "2+2\r")) << terminal.screen();
+        ASSERT_TRUE(terminal.waitFor("4\r\n> ")) << terminal.screen();
+        EXPECT_EQ(terminal.endInput(), 0) << terminal.screen();
+        std::string told = "cannot ";
+        std::size_t at = terminal.screen().find(told);
+        EXPECT_NE(at, std::string::npos) << place << terminal.screen();
+        EXPECT_EQ(terminal.screen().find(told, at + 1), std::string::npos) << place;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(historyFile(folder + "/dir")));
+}
+
+// Only a session at a terminal keeps lines: runs from arguments or a file write no history.
+TEST(CliHistory, NotKeptWithoutATerminal) {
+    std::string state = Terminal::testDirectory();
+    CliRun run = runCli({"-", "2"}, "1\n", {"XDG_STATE_HOME=" + state});
+    EXPECT_EQ(run.out, "1\n2\n");
+    EXPECT_FALSE(std::filesystem::exists(state));
+}
+
+struct CompletionCase {
+    const char* name;
+    std::vector<std::string> before;  // lines entered first
+    std::string keys;                 // the line with its Tabs, Enter included
+    std::string shown;                // what the screen shows then
+};
+
+void PrintTo(const CompletionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CliCompletion : public testing::TestWithParam<CompletionCase> {};
+
+TEST_P(CliCompletion, CompletesSymbolNames) {
+    const CompletionCase& c = GetParam();
+    std::string symbols = scratchHome() + "/completion.txt";
+    writeFile(symbols, "radius= 2\nsquare(side)= side*side\n");
+    Terminal terminal("", {}, {"--import", symbols});
+    if (!terminal.started()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
+    int prompts = 1;
+    for (const std::string& line : c.before) {
+        ASSERT_TRUE(terminal.enterAfter("", line + "\r", prompts++)) << terminal.screen();
+    }
+    ASSERT_TRUE(terminal.enterAfter("", c.keys, prompts)) << terminal.screen();
+    EXPECT_TRUE(terminal.waitFor(c.shown)) << terminal.screen();
+}
+
+// clang-format off
+const CompletionCase CompletionCases[] = {
+    // A function gets its bracket, a variable nothing.
+    {"Builtin", {}, "hyp\t3;4)\r", "5\r\n> "},
+    {"Constant", {}, "pi\t*2\r", "6.28318530718\r\n> "},
+    {"VariableOfTheSession", {"velocity=3"}, "velo\t*2\r", "6\r\n> "},
+    {"ImportedVariable", {}, "rad\t+1\r", "3\r\n> "},
+    {"ImportedFunction", {}, "squa\t5)\r", "25\r\n> "},
+    {"AfterAnOperator", {}, "2*sqr\t9)\r", "6\r\n> "},
+    {"AfterAMultiplicationSign", {}, "2\u00d7sqr\t9)\r", "6\r\n> "},
+    // Several names: the common part first, the list on the second Tab.
+    {"SharedBeginning", {}, "sq\t\t", "sq     sqrt   square\r\n"},
+    // No name begins so: the word stays as typed, and no file name is offered.
+    {"NoSuchName", {}, "zz\t\r", "Undefined Symbol\r\n> "},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, CliCompletion, testing::ValuesIn(CompletionCases),
+                         [](const testing::TestParamInfo<CompletionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -54,6 +54,12 @@ const CliCase Cases[] = {
     {"CrLfBlankLinesAndNoFinalNewline", {}, "1+1\r\n\n3", "2\n3\n", "", 0},
     {"EmptyArgumentIsAnInput", {""}, "", "", "Primary expected\n", 1},
     {"ArgumentsWinOverStandardInput", {"7"}, "8\n", "7\n", "", 0},
+    {"DashReadsStandardInput", {"-"}, "2*3\n", "6\n", "", 0},
+    {"DashReadsStandardInputInPlace", {"1", "-", "4"}, "2\n3\n", "1\n2\n3\n4\n", "", 0},
+    {"StateCarriesThroughStandardInput", {"x=2", "-", "x*Ans"}, "x=x*5\n", "2\n10\n100\n", "",
+     0},
+    {"DashAfterDoubleDashStillReads", {"--", "-", "--1"}, "7\n", "7\n1\n", "", 0},
+    {"SecondDashFindsTheInputRead", {"-", "-"}, "7\n", "7\n", "", 0},
 
     // Several statements, and the values before a failing one.
     {"EveryStatementPrints", {"1;2;3"}, "", "1\n2\n3\n", "", 0},
@@ -163,10 +169,28 @@ const CliCase Cases[] = {
     {"AssignmentIsNoDecimal", {"--decimal", "=", "1"}, "", "", badDecimal("="), 2},
     {"DigitIsNoDecimal", {"--decimal", "7", "1"}, "", "", badDecimal("7"), 2},
     {"PointIsDecimal", {"--decimal", ".", "1/4"}, "", "0.25\n", "", 0},
+    {"UnknownLongOptionWithValue", {"--bogus=3", "1"}, "", "",
+     "tallypad-cli: unknown option '--bogus'\n", 2},
+    {"UnknownLetterInCluster", {"-Vx"}, "", "", "tallypad-cli: unknown option '-x'\n", 2},
+    {"SingleDashLongNameIsLetters", {"-angle", "deg"}, "", "",
+     "tallypad-cli: unknown option '-a'\n", 2},
+    {"AbbreviatedOption", {"--prec", "3", "--ang=deg", "2/3", "asin 1"}, "", "0.667\n90\n", "",
+     0},
+    {"AmbiguousAbbreviation", {"--p", "3", "1"}, "", "", "tallypad-cli: option '--p' is ambiguous\n",
+     2},
+    {"AbbreviatedFlagWithValue", {"--pos=yes", "1"}, "", "",
+     "tallypad-cli: option '--positions' takes no value\n", 2},
+    {"AbbreviationMissingValue", {"1", "--ang"}, "", "",
+     "tallypad-cli: option '--angle' needs a value\n", 2},
+    {"ValueMayBeginWithMinus", {"--precision", "-3", "1"}, "", "",
+     "tallypad-cli: option '--precision': '-3' must be an integer from 1 to 17\n", 2},
+    {"NegativeExpressionsAroundOptions", {"-2^2", "--angle", "deg", "-(asin 1)", "-.5"}, "",
+     "-4\n-90\n-0.5\n", "", 0},
     {"UsageErrorEvaluatesNothing", {"1", "--mode", "odd"}, "", "",
      "tallypad-cli: option '--mode': 'odd' must be normal, scientific, engineering, fixed, "
      "sexagesimal or base\n", 2},
     {"Version", {"--version"}, "", "tallypad-cli 2.1A8\n", "", 0},
+    {"ShortVersion", {"-V", "1"}, "", "tallypad-cli 2.1A8\n", "", 0},
 };
 // clang-format on
 
@@ -181,7 +205,11 @@ TEST(CliHelp, GoesToStandardOutput) {
     EXPECT_EQ(run.out.rfind("Usage: tallypad-cli [OPTION]... [EXPRESSION]...\n", 0), 0u);
     EXPECT_NE(run.out.find("--positions"), std::string::npos);
     EXPECT_NE(run.out.find("--results N"), std::string::npos);
+    EXPECT_NE(run.out.find("-h, --help"), std::string::npos);
+    EXPECT_NE(run.out.find("-V, --version"), std::string::npos);
     EXPECT_EQ(run.err, "");
+    EXPECT_EQ(runCli({"-h"}).out, run.out);
+    EXPECT_EQ(runCli({"-Vh", "1"}).out, run.out);
 }
 
 // Without --results a long run keeps the newest 10000 results; 0 keeps every one.
