@@ -10,6 +10,7 @@
 
 #include "app/process.h"
 #include "storage/path_parts.h"
+#include "storage/private_directories.h"
 
 namespace fs = std::filesystem;
 
@@ -18,19 +19,6 @@ namespace {
 bool exists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::exists(path, ec);
-}
-
-bool isDirectory(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
-
-// The XDG base directories are to be created private to the user; the folders below them
-// get the same.
-bool makeDirectories(const fs::path& dir) {
-    if (dir.empty() || isDirectory(dir)) return true;
-    if (!makeDirectories(dir.parent_path())) return false;
-    return ::mkdir(dir.c_str(), 0700) == 0 || (errno == EEXIST && isDirectory(dir));
 }
 
 std::string configHome(const EnvironmentLookup& environment, const std::string& home) {
@@ -53,7 +41,7 @@ std::string findHomeDirectory(const EnvironmentLookup& environment, const std::s
             // A profile kept in HOME by an earlier version stays in use.
             if (exists(std::string(home) + "/" + profileName)) return home;
             std::string config = configHome(environment, home) + "/tallypad";
-            if (creation == HomeCreation::LookOnly || makeDirectories(config)) return config;
+            if (creation == HomeCreation::LookOnly || makePrivateDirectories(config)) return config;
             return home;
         }
     }

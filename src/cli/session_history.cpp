@@ -10,6 +10,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/file_descriptor.h"
+#include "storage/private_directories.h"
 #include "storage/regular_file.h"
 
 namespace fs = std::filesystem;
@@ -19,18 +20,6 @@ namespace {
 // A file of the kept lines at their longest; only that much of the end of a larger one (written
 // by someone else) is read.
 constexpr off_t MostBytesRead = HistoryLinesKept * (HistoryLineLengthKept + 1);
-
-bool isDirectory(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
-
-// The XDG base directories are to be created private to the user, and so are ours below them.
-bool makePrivateDirectories(const fs::path& dir) {
-    if (dir.empty() || isDirectory(dir)) return true;
-    if (!makePrivateDirectories(dir.parent_path())) return false;
-    return ::mkdir(dir.c_str(), 0700) == 0 || (errno == EEXIST && isDirectory(dir));
-}
 
 // The last bytes of the file, from a line's start.
 std::optional<std::string> readTail(int fd) {
