@@ -14,10 +14,7 @@ struct Digits {
 };
 
 // Reads std::to_chars's shortest scientific text, "-d.ddde+XX", into its digits and exponent.
-std::optional<Digits> shortestDigits(double x, int precision) {
-    if (precision < 1 || precision > ShortestDigitsPrecisionLimit) return std::nullopt;
-    // Subnormals carry fewer bits: 5E-324 reads back, but to two digits it is 4.9E-324.
-    if (!std::isnormal(x)) return std::nullopt;
+std::optional<Digits> readShortest(double x) {
     char buffer[32];
     auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
@@ -30,10 +27,49 @@ std::optional<Digits> shortestDigits(double x, int precision) {
     }
     for (; p < end && *p != 'e'; ++p)
         if (*p != '.') d.digits[d.count++] = *p;
-    if (d.count > precision || p == end) return std::nullopt;
+    if (p == end) return std::nullopt;
     ++p;
     if (*p == '+') ++p;
     if (std::from_chars(p, end, d.exponent).ec != std::errc{}) return std::nullopt;
+    return d;
+}
+
+// The shortest digits differ from x by at most half a double's spacing, which is below
+// 1.2E-15 of the leading digit's unit. Rounded at the precision they round as x does unless
+// a rounding midpoint lies that close to them: within 12 units of a 17th digit, 2 of a 16th,
+// or exactly on a shorter one. Those few are left to the exact conversion.
+bool roundsAsTheValue(const Digits& d, int precision) {
+    static constexpr long long closest[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 12};
+    long long tail = 0, half = 0;
+    for (int i = precision; i < d.count; ++i) {
+        tail = tail * 10 + (d.digits[i] - '0');
+        half = half * 10 + (i == precision ? 5 : 0);
+    }
+    return std::llabs(tail - half) >= closest[d.count];
+}
+
+// x's digits rounded to precision significant digits, as printf rounds the exact value.
+std::optional<Digits> roundedDigits(double x, int precision) {
+    if (precision < 1 || precision > ShortestDigitsPrecisionLimit) return std::nullopt;
+    // Subnormals carry fewer bits: 5E-324 reads back, but to two digits it is 4.9E-324.
+    if (!std::isnormal(x)) return std::nullopt;
+    auto d = readShortest(x);
+    if (!d || d->count <= precision) return d;
+    if (!roundsAsTheValue(*d, precision)) return std::nullopt;
+    const bool up = d->digits[precision] >= '5';
+    d->count = precision;
+    if (up) {
+        int i = precision - 1;
+        for (; i >= 0 && d->digits[i] == '9'; --i) d->digits[i] = '0';
+        if (i >= 0) {
+            ++d->digits[i];
+        } else {
+            d->digits[0] = '1';  // 9.99 became 10.0
+            ++d->exponent;
+        }
+    }
+    // Kept as the shortest digits are, without trailing zeros.
+    while (d->count > 1 && d->digits[d->count - 1] == '0') --d->count;
     return d;
 }
 
@@ -50,7 +86,7 @@ void appendExponent(std::string& text, int exponent) {
 }  // namespace
 
 std::optional<std::string> shortestGeneral(double x, int precision) {
-    const auto d = shortestDigits(x, precision);
+    const auto d = roundedDigits(x, precision);
     if (!d) return std::nullopt;
     std::string text;
     if (d->negative) text += '-';
@@ -80,7 +116,7 @@ std::optional<std::string> shortestGeneral(double x, int precision) {
 }
 
 std::optional<std::string> shortestScientific(double x, int precision) {
-    const auto d = shortestDigits(x, precision);
+    const auto d = roundedDigits(x, precision);
     if (!d) return std::nullopt;
     std::string text;
     if (d->negative) text += '-';

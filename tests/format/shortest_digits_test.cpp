@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,14 +24,18 @@ std::size_t sampleSize() {
     return size > 0 ? static_cast<std::size_t>(size) : 3000;
 }
 
-// A decimal of the given significant digits and exponent, as strtod rounds it.
-double decimal(std::mt19937_64& random, int digits, int exponent, char last = 0) {
+// A decimal of random digits followed by the given ones, as strtod rounds it.
+double decimal(std::mt19937_64& random, int digits, int exponent, const std::string& tail = {}) {
     std::string text(1, static_cast<char>('1' + random() % 9));
     for (int d = 1; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
-    if (last) text.back() = last;
-    text += 'e' + std::to_string(exponent - digits + 1);
+    text += tail;
+    text += 'e' + std::to_string(exponent - static_cast<int>(text.size()) + 1);
     return std::strtod(text.c_str(), nullptr);
 }
+
+// Just off, or on, a rounding midpoint after the random digits.
+const std::string nearHalves[] = {"5",        "49",      "51",        "4999999",     "5000001",
+                                  "49999999", "5000000", "499999999", "500000000001"};
 
 // Each kind of double where shortest digits and printf's rounding could part.
 std::vector<double> differentialValues(std::size_t perKind) {
@@ -40,8 +45,9 @@ std::vector<double> differentialValues(std::size_t perKind) {
         values.push_back(std::bit_cast<double>(random()));
         const int exponent = static_cast<int>(random() % 617) - 308;
         values.push_back(decimal(random, static_cast<int>(1 + random() % 17), exponent));
-        // A five after the kept digits: the exact value sits just off a tie, or on one.
-        values.push_back(decimal(random, static_cast<int>(2 + random() % 17), exponent, '5'));
+        // The exact value sits just off a tie of some precision, or on one.
+        const std::string& tail = nearHalves[random() % std::size(nearHalves)];
+        values.push_back(decimal(random, static_cast<int>(1 + random() % 16), exponent, tail));
         // Near 1 the doubles are densest against the decimal grid.
         values.push_back(decimal(random, static_cast<int>(1 + random() % 17), 0));
         values.push_back(std::bit_cast<double>(random() >> 12));  // subnormal
@@ -88,7 +94,9 @@ struct Refusal {
 // the exact conversion.
 TEST(ShortestDigits, RefusesWhereRoundingDiffers) {
     const Refusal refusals[] = {
-        {"more digits than the precision", 0.125, 2},
+        {"a tie in the shortest digits", 0.125, 2},
+        {"a midpoint within 12 units of the 17th digit", 1.0000000000049998, 12},
+        {"a midpoint 2 units above at the 17th digit", 1.0000000000050002, 12},
         {"a tenth at 17 digits", 0.1, 17},
         {"a tenth at 16 digits", 0.1, 16},
         {"smallest subnormal", 4.9406564584124654E-324, 2},
@@ -109,7 +117,7 @@ struct Layout {
     const char* scientific;
 };
 
-// Both layouts of %G, the padding of %#E and printf's exponent width.
+// Both layouts of %G, the padding of %#E, printf's exponent width, rounding with its carry.
 TEST(ShortestDigits, Layouts) {
     const Layout layouts[] = {
         {3.14159265358979, 15, "3.14159265358979", "3.14159265358979E+00"},
@@ -121,6 +129,13 @@ TEST(ShortestDigits, Layouts) {
         {123.5, 4, "123.5", "1.235E+02"},
         {1500, 3, "1.5E+03", "1.50E+03"},
         {1e-5, 12, "1E-05", "1.00000000000E-05"},
+        {3.14159265358979, 12, "3.14159265359", "3.14159265359E+00"},
+        {3.14159265358979, 3, "3.14", "3.14E+00"},
+        {0.000123456789, 5, "0.00012346", "1.2346E-04"},
+        {99999.96, 6, "100000", "1.00000E+05"},
+        {-9.9999999999999, 3, "-10", "-1.00E+01"},
+        {6.02214076e23, 3, "6.02E+23", "6.02E+23"},
+        {1.0 / 3, 12, "0.333333333333", "3.33333333333E-01"},
     };
     for (const Layout& l : layouts) {
         EXPECT_EQ(shortestGeneral(l.value, l.precision).value_or("none"), l.general) << l.general;
