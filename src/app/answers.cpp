@@ -1,15 +1,35 @@
 #include "app/answers.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "app/process.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"
 
+namespace {
+
+// The records of Ans and ans as last defined, good while the table's layout is unchanged:
+// a user who deletes or redefines either moves the layout on, and both are looked up again.
+struct AnswerRecords {
+    Symbol* upper = nullptr;
+    Symbol* lower = nullptr;
+    std::uint64_t layout = 0;
+};
+
+}  // namespace
+
 void setAnswer(double value) {
     if (!std::isnan(value)) {
-        symbolTable.defineVariable("Ans", value);
-        symbolTable.defineVariable("ans", value);
+        static AnswerRecords records;
+        if (records.upper && records.lower && records.layout == symbolTable.layout()) {
+            records.upper->value = value;
+            records.lower->value = value;
+        } else {
+            records.upper = symbolTable.defineVariable("Ans", value);
+            records.lower = symbolTable.defineVariable("ans", value);
+            records.layout = symbolTable.layout();
+        }
     }
     lastAnswer = value;
 }

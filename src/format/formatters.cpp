@@ -1,5 +1,7 @@
 #include "format/formatters.h"
 
+#include "format/shortest_digits.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -95,12 +97,14 @@ std::string formatNormal(double x, const CalcMode& mode) {
     if (auto text = nonFiniteText(x)) return *text;
     const int precision = precisionOf(mode);
     if (auto text = shortInteger(x, precision)) return *text;
+    if (auto text = shortestGeneral(x, precision)) return *text;
     if (auto text = chars(x, std::chars_format::general, precision, false)) return *text;
     return print("%.*G", precision, x);
 }
 
 std::string formatScientific(double x, const CalcMode& mode) {
     if (auto text = nonFiniteText(x)) return *text;
+    if (auto text = shortestScientific(x, precisionOf(mode))) return *text;
     const int precision = precisionOf(mode) - 1;
     if (auto text = chars(x, std::chars_format::scientific, precision, true)) return *text;
     return print("%#.*E", precision, x);

@@ -22,6 +22,7 @@ SymbolTable::~SymbolTable() {
 }
 
 void SymbolTable::clear() {
+    ++layout_;
     for (Symbol*& head : chains_) {
         while (head) {
             Symbol* next = head->next;
@@ -86,6 +87,7 @@ Symbol* SymbolTable::defineVariable(std::string_view name, double value) {
     auto* s = new Symbol;
     s->name = name;
     s->value = value;
+    ++layout_;
     return install(chains_, chainIndex(name), s);
 }
 
@@ -97,6 +99,7 @@ Symbol* SymbolTable::defineBuiltin(std::string_view name, BuiltinRoutine routine
     s->kind = SymbolKind::Builtin;
     s->function = routine;
     s->argumentCount = argumentCount;
+    ++layout_;
     return install(chains_, chainIndex(name), s);
 }
 
@@ -107,6 +110,7 @@ Symbol* SymbolTable::defineUserFunction(std::string_view name, std::string_view 
     s->kind = SymbolKind::UserFunction;
     s->definition = definition;
     s->argumentCount = countArguments(definition);
+    ++layout_;
     return install(chains_, chainIndex(name), s);
 }
 
@@ -124,6 +128,7 @@ bool SymbolTable::remove(std::string_view name) {
             Symbol* old = *link;
             *link = old->next;
             delete old;
+            ++layout_;
             return true;
         }
     }

@@ -45,6 +45,9 @@ class SymbolTable {
     }
 
     int bucketCount() const { return bucketCount_; }
+    // Moves on whenever a record is linked in or freed: a Symbol* taken at one layout stays
+    // valid, and keeps its kind, while the layout is unchanged.
+    std::uint64_t layout() const { return layout_; }
     int chainIndex(std::string_view name) const;
     // One more than the highest '#' parameter index the body refers to, at least 1.
     static int countArguments(std::string_view definition);
@@ -52,4 +55,5 @@ class SymbolTable {
   private:
     std::vector<Symbol*> chains_;
     int bucketCount_;
+    std::uint64_t layout_ = 0;
 };

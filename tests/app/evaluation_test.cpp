@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <string>
 #include <vector>
 
+#include "app/answers.h"
 #include "app/process.h"
 #include "functions/builtins.h"
 #include "functions/math_error.h"
@@ -82,6 +84,54 @@ TEST_F(Evaluation, LowerLimitTrimsAtTheNextResult) {
     evaluateInputText("6", sink);
     EXPECT_EQ(history(), (std::vector<double>{5, 6}));
     EXPECT_EQ(resultHistory.count(), 2);
+}
+
+// Between two results a user may delete or redefine the answer's names, or the table may be
+// emptied: the next result still defines both as variables holding it.
+TEST_F(Evaluation, AnswerSurvivesChangesToItsRecords) {
+    struct Case {
+        const char* name;
+        void (*change)();
+    } cases[] = {
+        {"Ans deleted", [] { symbolTable.remove("Ans"); }},
+        {"ans deleted", [] { symbolTable.remove("ans"); }},
+        {"Ans a function", [] { symbolTable.defineUserFunction("Ans", "#+1"); }},
+        {"ans a built-in",
+         [] {
+             symbolTable.defineBuiltin(
+                 "ans", [](const double*) { return 7.0; }, 0);
+         }},
+        {"Ans assigned", [] { symbolTable.defineVariable("Ans", 40); }},
+        {"table emptied", [] { symbolTable.clear(); }},
+        {"both deleted and Ans made anew",
+         [] {
+             symbolTable.remove("Ans");
+             symbolTable.remove("ans");
+             symbolTable.defineVariable("Ans", 40);
+         }},
+    };
+    for (const Case& c : cases) {
+        Recorder sink;
+        ASSERT_EQ(evaluateInputText("1", sink).end, EvaluationEnd::Completed) << c.name;
+        c.change();
+        ASSERT_EQ(evaluateInputText("2;3", sink).end, EvaluationEnd::Completed) << c.name;
+        for (const char* name : {"Ans", "ans"}) {
+            const Symbol* answer = symbolTable.find(name);
+            ASSERT_NE(answer, nullptr) << c.name << " " << name;
+            EXPECT_EQ(answer->kind, SymbolKind::Variable) << c.name << " " << name;
+            EXPECT_EQ(answer->value, 3) << c.name << " " << name;
+        }
+        EXPECT_EQ(lastAnswer, 3) << c.name;
+    }
+}
+
+// A NaN leaves the answer as it was.
+TEST_F(Evaluation, NanKeepsTheAnswer) {
+    Recorder sink;
+    evaluateInputText("5", sink);
+    setAnswer(std::nan(""));
+    EXPECT_EQ(symbolTable.find("Ans")->value, 5);
+    EXPECT_EQ(symbolTable.find("ans")->value, 5);
 }
 
 }  // namespace
