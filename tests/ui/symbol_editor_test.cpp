@@ -127,6 +127,7 @@ class SymbolEditorTest : public QObject {
     void step(QDialog& editor, const QString& step);
     void typeInto(QComboBox* box, const QString& text);
     void choose(QComboBox* box, const QString& text);
+    void runTableRow(int command, const QString& key, int submenu);
     void checkRun(int command, const QStringList& steps, int message, const QString& key,
                   const QString& stored, int submenu, const QString& menu);
 
@@ -351,15 +352,19 @@ void SymbolEditorTest::checkRun(int command, const QStringList& steps, int messa
     QVERIFY(!variableList.full && !functionList.full);
 }
 
-void SymbolEditorTest::variablesEditor() {
+// One row of either editor's table, from the start symbols.
+void SymbolEditorTest::runTableRow(int command, const QString& key, int submenu) {
     QFETCH(QStringList, steps);
     QFETCH(int, message);
     QFETCH(QString, stored);
     QFETCH(QString, menu);
     fixture->open();
     declare(StartSymbols);
-    checkRun(VariablesCommand, steps, message, QString::fromLatin1(VariablesKey), stored, 2200,
-             menu);
+    checkRun(command, steps, message, key, stored, submenu, menu);
+}
+
+void SymbolEditorTest::variablesEditor() {
+    runTableRow(VariablesCommand, QString::fromLatin1(VariablesKey), 2200);
 }
 
 void SymbolEditorTest::functionsEditor_data() {
@@ -433,14 +438,7 @@ void SymbolEditorTest::functionsEditor_data() {
 }
 
 void SymbolEditorTest::functionsEditor() {
-    QFETCH(QStringList, steps);
-    QFETCH(int, message);
-    QFETCH(QString, stored);
-    QFETCH(QString, menu);
-    fixture->open();
-    declare(StartSymbols);
-    checkRun(FunctionsCommand, steps, message, QString::fromLatin1(FunctionsKey), stored, 2300,
-             menu);
+    runTableRow(FunctionsCommand, QString::fromLatin1(FunctionsKey), 2300);
 }
 
 void SymbolEditorTest::listsAreFilledAndSorted_data() {
