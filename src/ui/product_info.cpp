@@ -48,7 +48,7 @@ struct StaticDef {
 
 const StaticDef Statics[] = {
     {1206, "TallyPad", {15, 84, 158, 12}, "18.Times New Roman Bold", false},
-    {1207, "Scientific Calculator for the Linux desktop", {14, 75, 162, 8}, "10.Helv", true},
+    {1207, "Scientific Calculator for Linux", {14, 75, 162, 8}, "10.Helv", true},
     {VersionLineId, "Version", {15, 65, 160, 8}, "10.Helv", true},
     {ProgressLineId, "", {15, 45, 160, 8}, "10.Helv", false},
     {1205, "Copyright (C) 2026 the TallyPad developers", {10, 18, 170, 8}, "10.Helv", true},
