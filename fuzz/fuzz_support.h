@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -42,6 +43,13 @@ inline void checkEqual(std::string_view actual, std::string_view expected, const
     show("actual", actual);
     show("expected", expected);
     check(false, what);
+}
+
+// The input's first byte as a word of switches for the harness, the rest as its data.
+inline std::uint8_t takeFlagByte(const std::uint8_t*& data, std::size_t& size) {
+    if (size == 0) return 0;
+    --size;
+    return *data++;
 }
 
 inline constexpr std::size_t HarnessStack = 256 * 1024;

@@ -59,12 +59,7 @@ void editHistory(std::uint8_t flags) {
 
 void loadAndSave(const std::uint8_t* data, std::size_t size) {
     scratch().clear();
-    std::uint8_t flags = 0;
-    if (size > 0) {
-        flags = data[0];
-        ++data;
-        --size;
-    }
+    const std::uint8_t flags = takeFlagByte(data, size);
     startProcess();
     writeWholeFile(inputHistoryPath(), std::string_view(reinterpret_cast<const char*>(data), size));
     loadInputHistory();

@@ -151,12 +151,7 @@ ProfileRecords recordsWithout(ProfileRecords records, std::string_view key) {
 
 void startTwice(const std::uint8_t* data, std::size_t size) {
     scratch().clear();
-    std::uint8_t flags = 0;
-    if (size > 0) {
-        flags = data[0];
-        ++data;
-        --size;
-    }
+    const std::uint8_t flags = takeFlagByte(data, size);
     std::string_view text(reinterpret_cast<const char*>(data), size);
     resetProcessObjects();
     homeDirectory = scratch().path();

@@ -71,11 +71,7 @@ std::vector<std::string> variableNames() {
 
 void transfer(const std::uint8_t* data, std::size_t size) {
     scratch().clear();
-    const Settings settings = settingsFrom(size > 0 ? data[0] : 0);
-    if (size > 0) {
-        ++data;
-        --size;
-    }
+    const Settings settings = settingsFrom(takeFlagByte(data, size));
     const std::string input = scratch().file("input.sym");
     const std::string first = scratch().file("first.sym");
     const std::string second = scratch().file("second.sym");

@@ -10,6 +10,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/file_descriptor.h"
+#include "storage/file_lock.h"
 #include "storage/private_directories.h"
 #include "storage/regular_file.h"
 
@@ -88,7 +89,10 @@ std::vector<std::string> SessionHistory::load() {
 
 void SessionHistory::add(std::string_view line) {
     if (disabled_ || path_.empty() || !keptLine(line)) return;
-    // Read again: another session may have added lines since.
+    if (!makePrivateDirectories(fs::path(path_).parent_path())) return giveUp("write");
+    // Read again under the lock the other writers take: another session may have added lines.
+    FileLock lock(path_);
+    if (!lock.held()) return giveUp("write");
     std::optional<std::vector<std::string>> lines = read();
     if (!lines) return giveUp("read");
     if (!lines->empty() && lines->back() == line) return;
@@ -96,10 +100,7 @@ void SessionHistory::add(std::string_view line) {
     std::size_t first = lines->size() > HistoryLinesKept ? lines->size() - HistoryLinesKept : 0;
     std::string contents;
     for (std::size_t i = first; i < lines->size(); ++i) contents += (*lines)[i] + '\n';
-    if (!makePrivateDirectories(fs::path(path_).parent_path()) ||
-        !writeFileAtomically(path_, contents)) {
-        giveUp("write");
-    }
+    if (!writeFileAtomically(path_, contents)) giveUp("write");
 }
 
 void SessionHistory::giveUp(const char* what) {

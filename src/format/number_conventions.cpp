@@ -31,14 +31,13 @@ Signs currentSigns() {
             first(displaySigns.divide, InternalDivide)};
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The second '*' of a power, with blanks between them as the tokenizer allows ('2 * * 3').
+// The second '*' of a power, with the blanks between them that the tokenizer skips
+// ('2 * * 3').
 std::size_t powerEnd(std::string_view text, std::size_t at) {
     std::size_t next = at + 1;
-    while (next < text.size() && isBlank(text[next])) ++next;
+    while (next < text.size() &&
+           charclass::is(static_cast<unsigned char>(text[next]), charclass::Blank))
+        ++next;
     return next < text.size() && text[next] == '*' ? next : std::string_view::npos;
 }
 
