@@ -10,9 +10,7 @@ namespace {
 // Restores the main evaluator's callback however the evaluation ends.
 class CallbackScope {
   public:
-    explicit CallbackScope(MathExpr::StatementCallback callback) {
-        mainExpr.setOnStatement(std::move(callback));
-    }
+    explicit CallbackScope(StatementCallback callback) { mainExpr.setOnStatement(callback); }
     ~CallbackScope() { mainExpr.setOnStatement({}); }
 };
 
@@ -20,7 +18,7 @@ class CallbackScope {
 
 EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) {
     EvaluationOutcome outcome;
-    CallbackScope scope([&](double value) {
+    auto statementDone = [&](double value) {
         // A floating-point signal ends the input at the statement it arrived in, as a trap
         // would: that statement and the ones after it are not recorded.
         takePendingFloatingPointException();
@@ -34,7 +32,8 @@ EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) 
         setAnswer(value);
         appendResult(value);
         sink.showValue(value, resultText(value));
-    });
+    };
+    CallbackScope scope(statementDone);
     mainExpr.setText(text);
     try {
         mainExpr.evaluate();

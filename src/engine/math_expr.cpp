@@ -1,8 +1,10 @@
 #include "engine/math_expr.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 
@@ -34,6 +36,22 @@ bool insignificantPair(double left, double right) {
            (big == std::numeric_limits<double>::infinity() && small < big);
 }
 
+// Two normal summands whose binary exponents differ by at most 51 are never such a pair
+// (small * 2^52 reaches past big's exponent): most sums are told by their exponent bits alone.
+bool insignificantSum(double left, double right) {
+    const auto exponentBits = [](double x) {
+        return static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52 & 0x7FF);
+    };
+    const int a = exponentBits(left);
+    const int b = exponentBits(right);
+    // Exponent bits 1 to 0x7FE: neither zero, subnormal, infinite nor NaN.
+    constexpr unsigned NormalSpan = 0x7FE;
+    if (static_cast<unsigned>(a - 1) < NormalSpan && static_cast<unsigned>(b - 1) < NormalSpan &&
+        static_cast<unsigned>(a - b + 51) <= 102)
+        return false;
+    return left != 0 && right != 0 && insignificantPair(left, right);
+}
+
 }  // namespace
 
 MathExpr::MathExpr(std::string_view text, SymbolTable* symbols, int nameBufferSize,
@@ -41,7 +59,7 @@ MathExpr::MathExpr(std::string_view text, SymbolTable* symbols, int nameBufferSi
     : text_(text),
       symbols_(symbols),
       nameBufferSize_(symbols && nameBufferSize > 0 ? std::min(nameBufferSize, NameCapacity) : 0),
-      onStatement_(std::move(onStatement)) {
+      onStatement_(onStatement) {
     nameBuffer_[0] = '\0';
 }
 
@@ -52,7 +70,7 @@ void MathExpr::setText(std::string_view text) {
 }
 
 void MathExpr::setOnStatement(StatementCallback onStatement) {
-    onStatement_ = std::move(onStatement);
+    onStatement_ = onStatement;
 }
 
 void MathExpr::bindArguments(std::vector<double> values) {
@@ -134,7 +152,7 @@ double MathExpr::expression() {
         const bool minus = token_ == '-';
         nextToken();
         const double right = productLevel();
-        if (left != 0 && right != 0 && insignificantPair(left, right)) {
+        if (insignificantSum(left, right)) {
             raiseError(InsignificantOperation);
             continue;
         }
@@ -145,11 +163,11 @@ double MathExpr::expression() {
 
 // product := unary { ('*' | '/' | '%') unary }
 [[gnu::always_inline]] inline double MathExpr::productLevel() {
-    double left = unaryLevel();
+    double left = operand();
     while (token_ == '*' || token_ == '/' || token_ == '%') {
         const unsigned char op = token_;
         nextToken();
-        const double right = unaryLevel();
+        const double right = operand();
         if (op == '*') {
             left *= right;
         } else if (right == 0) {
@@ -161,6 +179,18 @@ double MathExpr::expression() {
         }
     }
     return left;
+}
+
+// A number or a parenthesis is a unary level that is a power; most operands are one, and
+// taking them here saves a call per operand and a return per nesting level.
+[[gnu::always_inline]] inline double MathExpr::operand() {
+    if (token_ != Number && token_ != '(') return unaryLevel();
+    NestingScope level(*budget_, 1);
+    if (level.tooDeep()) {
+        raiseError(NestingTooDeep);
+        return 1;
+    }
+    return powerLevel();
 }
 
 // unary := ('+' | '-' | '~') unary | function-of-one-argument unary | power

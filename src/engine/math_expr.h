@@ -2,15 +2,36 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/error_codes.h"
 
 class SymbolTable;
 struct Symbol;
+
+// What an evaluator calls after each statement: a reference to a callable that the caller
+// keeps alive while it is set. It is set for every input, so it copies and allocates nothing;
+// a temporary does not bind to it.
+class StatementCallback {
+  public:
+    StatementCallback() = default;
+    template <class F>
+    requires(!std::is_same_v<std::remove_const_t<F>, StatementCallback> &&
+             std::is_invocable_v<F&, double>) StatementCallback(F& callable)
+        : object_(const_cast<void*>(static_cast<const void*>(std::addressof(callable)))),
+          call_([](void* object, double value) { (*static_cast<F*>(object))(value); }) {}
+
+    explicit operator bool() const { return call_ != nullptr; }
+    void operator()(double value) const { call_(object_, value); }
+
+  private:
+    void* object_ = nullptr;
+    void (*call_)(void*, double) = nullptr;
+};
 
 // The current token: these three, newline, or the operator byte itself ('+', '(', 0xFD ...).
 enum TokenKind : unsigned char { Name = 0, Number = 1, End = 2, Newline = 10 };
@@ -19,8 +40,6 @@ enum TokenKind : unsigned char { Name = 0, Number = 1, End = 2, Newline = 10 };
 // Text is code page 850 bytes.
 class MathExpr {
   public:
-    using StatementCallback = std::function<void(double)>;
-
     // The name buffer is a fixed array of this many bytes; larger sizes are clamped to it.
     static constexpr int NameCapacity = 64;
     // Nesting one evaluation may hold open, bodies of user functions included: each unary
@@ -100,6 +119,7 @@ class MathExpr {
     double andLevel();
     double sumLevel();
     double productLevel();
+    double operand();  // a unary level, with the common ones told without a call
     double unaryLevel();
     double powerLevel();
     double powerAfter(double left);  // the rest of a power after its first operand

@@ -39,10 +39,11 @@ class EngineTest : public ::testing::Test {
     Outcome run(const std::string& text, Mode setup = Mode::Plain) {
         Outcome out;
         MathExpr* self = nullptr;
-        MathExpr expr(text, &table, 40, [&](double v) {
+        auto record = [&](double v) {
             out.statements.push_back(v);
             out.codesSeen.push_back(self->errorCode());
-        });
+        };
+        MathExpr expr(text, &table, 40, record);
         self = &expr;
         const bool iso = setup == Mode::Iso || setup == Mode::IsoBase16;
         const int base = setup == Mode::Base16 || setup == Mode::IsoBase16 ? 16 : 10;

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "functions/math_error.h"
@@ -115,6 +120,33 @@ TEST_F(EngineTest, ZeroOperandLeavesTheOtherUnchanged) {
     }
 }
 
+// The sum tells most pairs by their exponents alone; every pair must still fail exactly when
+// the smaller magnitude over the larger is below 2^-52.
+TEST_F(EngineTest, InsignificantSumsFollowTheRatioAtEveryExponentDistance) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double specials[] = {0.0,   -0.0,  5e-324, 0x1p-1022, 0x1.fffffffffffffp-1023,
+                               1e300, 2e307, inf,    -inf,      std::numeric_limits<double>::max()};
+    std::vector<std::pair<double, double>> pairs;
+    for (int shift = 48; shift <= 56; ++shift)
+        for (double mantissa : {1.0, 1.5, 1.9999999999999998})
+            for (double base : {1.0, 1.25, 1.9999999999999998, 0x1p-1000, 0x1p1000})
+                pairs.push_back({base, std::ldexp(mantissa, -shift) * base});
+    for (double a : specials)
+        for (double b : specials) pairs.push_back({a, b});
+    pairs.push_back({0x1p-1000, 0x1p-1070});
+    for (const auto& [a, b] : pairs) {
+        table.defineVariable("a", a);
+        table.defineVariable("b", b);
+        for (const char* text : {"a + b", "b + a", "a - b", "-a + b"}) {
+            const double small = std::min(std::fabs(a), std::fabs(b));
+            const double big = std::max(std::fabs(a), std::fabs(b));
+            const bool vanishes = a != 0 && b != 0 && small / big < 0x1p-52;
+            EXPECT_EQ(run(text).code == InsignificantOperation, vanishes)
+                << text << " with a = " << a << ", b = " << b;
+        }
+    }
+}
+
 TEST_F(EngineTest, StatementsReportEachValue) {
     const Outcome out = run("x = 5; x * 2");
     EXPECT_EQ(out.code, 0);
@@ -201,7 +233,8 @@ TEST_F(EngineTest, MathErrorsLeaveThroughBodies) {
     table.defineUserFunction("u", "boom(#) + 1");
     MathExpr expr("2; u(u 1)", &table, 40);
     std::vector<double> seen;
-    expr.setOnStatement([&](double v) { seen.push_back(v); });
+    auto record = [&](double v) { seen.push_back(v); };
+    expr.setOnStatement(record);
     EXPECT_THROW(expr.evaluate(), MathErr);
     EXPECT_EQ(seen, std::vector<double>{2});
     expr.setText("3");

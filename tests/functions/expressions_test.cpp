@@ -28,11 +28,12 @@ class Expressions : public testing::Test {
     // Records each successful statement in the result history, as the window does.
     static InputRun run(const char* text) {
         InputRun result;
-        mainExpr.setOnStatement([&](double value) {
+        auto record = [&](double value) {
             if (mainExpr.errorCode() != 0) return;
             result.values.push_back(value);
             resultHistory.append(value);
-        });
+        };
+        mainExpr.setOnStatement(record);
         mainExpr.setText(text);
         try {
             mainExpr.evaluate();
