@@ -83,12 +83,6 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
 }
 
 // Without an early exit, so that the compiler can test many bytes at a time.
-bool isAscii(std::string_view text) {
-    unsigned char bits = 0;
-    for (char c : text) bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
-}
-
 bool validUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();)
         if (!decodeUtf8(text, pos)) return false;
@@ -96,6 +90,12 @@ bool validUtf8(std::string_view text) {
 }
 
 }  // namespace
+
+bool isAscii(std::string_view text) {
+    unsigned char bits = 0;
+    for (char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
 
 std::string cp850ToUtf8(std::string_view cp850) {
     // ASCII is the same in both, and is nearly every text.

@@ -9,6 +9,8 @@
 // number, a name or an operator.
 inline constexpr char MissingCharacter = '?';
 
+// ASCII reads the same in both.
+bool isAscii(std::string_view text);
 std::string cp850ToUtf8(std::string_view cp850);
 // A character that code page 850 lacks, and a byte that starts no valid UTF-8 sequence,
 // becomes MissingCharacter, which the tokenizer rejects as a bad token.

@@ -14,7 +14,11 @@ void writeLine(std::FILE* stream, std::string_view text) {
 }  // namespace
 
 void TerminalOutput::showValue(double, const std::string& text) {
-    writeLine(stdout, cp850ToUtf8(text));
+    // Only a national decimal separator makes a result other than ASCII.
+    if (isAscii(text))
+        writeLine(stdout, text);
+    else
+        writeLine(stdout, cp850ToUtf8(text));
 }
 
 void TerminalOutput::reportFailure(std::string_view input, const EvaluationOutcome& outcome) {

@@ -1,5 +1,6 @@
 #include "engine/number_scan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -177,16 +178,19 @@ bool fraction(Scan& n) {
     const int capError = n.b == 10 ? TooManyDecimals : InvalidNumber;
     const int checkFrom = 150 / n.b;
     int j = 0;  // fraction digits
-    // Decimal digits before the first that the checks look at, summed as an integer.
+    // Decimal digits before the first that the checks look at, summed as an integer: at
+    // most checkFrom - 1 significant ones, which stay far below 2^53.
     std::int64_t exact = 0;
     if (n.b == 10) {
-        for (; exact <= exactLimitOf(10) && is(n.byte(), charclass::Digit); ++n.p, ++j) {
-            const int d = n.byte() - '0';
-            const int sig = n.sig + (n.sig > 0 || d != 0);
-            if (sig >= checkFrom) break;
-            n.sig = sig;
-            exact = exact * 10 + d;
-        }
+        const int start = n.p;
+        if (n.sig == 0)
+            while (n.s[n.p] == '0') ++n.p;
+        const int significant = n.p;
+        const int end = n.p + std::max(checkFrom - 1 - n.sig, 0);
+        for (; n.p < end && is(n.s[n.p], charclass::Digit); ++n.p)
+            exact = exact * 10 + (n.s[n.p] - '0');
+        n.sig += n.p - significant;
+        j = n.p - start;
     }
     double frac = static_cast<double>(exact);
     for (; n.p < n.size; ++n.p) {
@@ -209,7 +213,9 @@ bool fraction(Scan& n) {
         if (j > digitCap) return n.fail(capError);
         // Only a binary fraction of over 1023 digits gets here.
         if (!std::isfinite(frac)) return n.fail(InvalidNumber);
-        n.total += (frac / n.divisor) / basePower(n.b, j);
+        // Dividing by 1 changes nothing, and a division is slow.
+        if (n.divisor != 1) frac /= n.divisor;
+        n.total += frac / basePower(n.b, j);
     }
     return true;
 }
