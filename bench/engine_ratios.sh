@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The engine benchmark's rows as ratios against muparser, from one run of build/bench/bench_engine
+# (or BENCH=path): per row the whole EXE (tallypad) and parse-and-evaluate alone (engine), with
+# their geometric means. Extra arguments go to the benchmark, e.g. --benchmark_repetitions=5.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bench=${BENCH:-build/bench/bench_engine}
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+"$bench" --benchmark_format=json "$@" >"$json"
+python3 - "$json" <<'PY'
+import json, math, sys
+runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"]
+        if b.get("run_type", "iteration") == "iteration" or b.get("aggregate_name") == "median"]
+times = {}
+for b in runs:
+    row, kind = b["run_name"].split("/")[:2]
+    if b.get("aggregate_name") == "median" or (row, kind) not in times:
+        times[row, kind] = b["real_time"]
+rows = list(dict.fromkeys(row for row, _ in times))
+geo = lambda values: math.exp(sum(map(math.log, values)) / len(values))
+whole, alone = [], []
+print(f"{'row':26} {'tallypad ns':>11} {'muparser ns':>11} {'whole EXE':>9} {'engine':>7}")
+for row in rows:
+    ours, engine, theirs = (times[row, k] for k in ("tallypad", "engine", "muparser"))
+    whole.append(theirs / ours)
+    alone.append(theirs / engine)
+    flag = "" if whole[-1] >= 10 else "  (under 10)"
+    print(f"{row:26} {ours:11.1f} {theirs:11.1f} {whole[-1]:8.1f}x {alone[-1]:6.1f}x{flag}")
+print(f"{'geometric mean':26} {'':11} {'':11} {geo(whole):8.1f}x {geo(alone):6.1f}x")
+PY
