@@ -1,6 +1,6 @@
 #include "format/formatters.h"
 
-#include "format/shortest_digits.h"
+#include "format/rounded_digits.h"
 
 #include <algorithm>
 #include <array>
@@ -62,13 +62,70 @@ std::optional<std::string> shortInteger(double x, int precision) {
     static constexpr double tens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     const double magnitude = std::fabs(x);
-    if (!(magnitude < tens[precision]) || magnitude != std::trunc(magnitude)) return std::nullopt;
+    if (!(magnitude < tens[precision])) return std::nullopt;
+    const auto integer = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(integer) != magnitude) return std::nullopt;
     char buffer[24];
     buffer[0] = '-';
     char* start = buffer + 1;
-    const auto end =
-        std::to_chars(start, buffer + sizeof buffer, static_cast<std::uint64_t>(magnitude)).ptr;
+    const auto end = std::to_chars(start, buffer + sizeof buffer, integer).ptr;
     return std::string(std::signbit(x) ? buffer : start, end);
+}
+
+// printf's exponent: 'E', its sign, at least the given count of digits (2 or 3).
+char* writeExponent(char* out, int exponent, int minimumDigits) {
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    int magnitude = std::abs(exponent);
+    if (magnitude >= 100 || minimumDigits > 2) {
+        *out++ = static_cast<char>('0' + magnitude / 100);
+        magnitude %= 100;
+    }
+    *out++ = static_cast<char>('0' + magnitude / 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
+}
+
+// The digits go one place right of where they belong, and those before the point move back
+// over it: one conversion, no copy of the rest.
+char* writeWithPoint(char* out, std::uint64_t digits, int integerDigits) {
+    char* end = std::to_chars(out + 1, out + 20, digits).ptr;
+    for (int i = 0; i < integerDigits; ++i) out[i] = out[i + 1];
+    out[integerDigits] = '.';
+    return end;
+}
+
+// %.*G: fixed notation for exponents from -4 to below the precision; the zeros that end the
+// fraction go, and the point with them.
+std::string generalText(bool negative, RoundedDigits d, int precision) {
+    char buffer[FormatBufferSize];
+    char* p = buffer;
+    if (negative) *p++ = '-';
+    const bool exponential = d.exponent < -4 || d.exponent >= precision;
+    if (!exponential && d.exponent < 0) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = -1; i > d.exponent; --i) *p++ = '0';
+        char* end = std::to_chars(p, p + 20, d.digits).ptr;
+        while (end[-1] == '0') --end;
+        return std::string(buffer, end);
+    }
+    const int integerDigits = exponential ? 1 : d.exponent + 1;
+    char* end = writeWithPoint(p, d.digits, integerDigits);
+    char* point = p + integerDigits;
+    while (end > point + 1 && end[-1] == '0') --end;
+    if (end == point + 1) end = point;
+    if (exponential) end = writeExponent(end, d.exponent, 2);
+    return std::string(buffer, end);
+}
+
+// %#.*E: every digit, and the point even with none after it.
+std::string scientificText(bool negative, RoundedDigits d) {
+    char buffer[FormatBufferSize];
+    char* p = buffer;
+    if (negative) *p++ = '-';
+    char* end = writeWithPoint(p, d.digits, 1);
+    return std::string(buffer, writeExponent(end, d.exponent, 2));
 }
 
 // A damaged profile record may carry any precision.
@@ -80,6 +137,45 @@ int precisionOf(const CalcMode& mode) {
 std::optional<std::string> nonFiniteText(double x) {
     if (std::isfinite(x)) return std::nullopt;
     return std::isnan(x) ? "nan" : x < 0 ? "-inf" : "inf";
+}
+
+// The mantissa with one to three digits before the point, as the exponent's remainder by three
+// asks, the zeros that end the fraction dropped; the exponent is a multiple of three.
+std::string engineeringText(bool negative, const char* digits, int count, int exponent) {
+    const int e = exponent - ((exponent % 3) + 3) % 3;  // rounded down to a multiple of 3
+    const int integerDigits = exponent - e + 1;
+    char buffer[FormatBufferSize];
+    char* p = buffer;
+    if (negative) *p++ = '-';
+    p = std::copy(digits, digits + integerDigits, p);
+    int fractionEnd = count;
+    while (fractionEnd > integerDigits && digits[fractionEnd - 1] == '0') --fractionEnd;
+    if (fractionEnd > integerDigits) {
+        *p++ = '.';
+        p = std::copy(digits + integerDigits, digits + fractionEnd, p);
+    }
+    return std::string(buffer, writeExponent(p, e, 3));
+}
+
+// %.*f of |x| * 10^decimals, already rounded: at least one digit before the point.
+std::string fixedText(bool negative, std::uint64_t scaled, int decimals) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    char buffer[FormatBufferSize];
+    char* p = buffer;
+    if (negative) *p++ = '-';
+    if (end - digits <= decimals) {
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, decimals - (end - digits), '0');
+        return std::string(buffer, std::copy(digits, end, p));
+    }
+    p = std::copy(digits, end - decimals, p);
+    if (decimals > 0) {
+        *p++ = '.';
+        p = std::copy(end - decimals, end, p);
+    }
+    return std::string(buffer, p);
 }
 
 std::string binary(std::uint32_t u) {
@@ -94,19 +190,20 @@ std::string binary(std::uint32_t u) {
 }  // namespace
 
 std::string formatNormal(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return *text;
+    if (auto text = nonFiniteText(x)) return std::move(*text);
     const int precision = precisionOf(mode);
-    if (auto text = shortInteger(x, precision)) return *text;
-    if (auto text = shortestGeneral(x, precision)) return *text;
-    if (auto text = chars(x, std::chars_format::general, precision, false)) return *text;
+    if (auto text = shortInteger(x, precision)) return std::move(*text);
+    if (auto d = roundedDigits(x, precision)) return generalText(std::signbit(x), *d, precision);
+    if (auto text = chars(x, std::chars_format::general, precision, false)) return std::move(*text);
     return print("%.*G", precision, x);
 }
 
 std::string formatScientific(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return *text;
-    if (auto text = shortestScientific(x, precisionOf(mode))) return *text;
+    if (auto text = nonFiniteText(x)) return std::move(*text);
+    if (auto d = roundedDigits(x, precisionOf(mode))) return scientificText(std::signbit(x), *d);
     const int precision = precisionOf(mode) - 1;
-    if (auto text = chars(x, std::chars_format::scientific, precision, true)) return *text;
+    if (auto text = chars(x, std::chars_format::scientific, precision, true))
+        return std::move(*text);
     return print("%#.*E", precision, x);
 }
 
@@ -114,26 +211,27 @@ std::string formatScientific(double x, const CalcMode& mode) {
 // moved in the text: scaling x by 1000 step by step loses the last digits at high
 // precisions, and rounding could then carry the mantissa up to 1000.
 std::string formatEngineering(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return *text;
-    int precision = std::max(precisionOf(mode), 3);
-    std::string digits = print("%.*E", precision - 1, std::fabs(x));  // d.dddE+xx
-    std::size_t exponentAt = digits.find('E');
-    int exponent = std::atoi(digits.c_str() + exponentAt + 1);
-    digits = digits.substr(0, 1) + digits.substr(2, exponentAt - 2);  // precision digits
-
-    int e = x == 0 ? 0 : exponent - ((exponent % 3) + 3) % 3;  // rounded down to a multiple of 3
-    std::size_t integerDigits = static_cast<std::size_t>(exponent - e) + 1;
-    std::string mantissa = (std::signbit(x) ? "-" : "") + digits.substr(0, integerDigits);
-    std::string fraction = digits.substr(integerDigits);
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (!fraction.empty()) mantissa += "." + fraction;
-    return print("%sE%+04d", mantissa.c_str(), e);
+    if (auto text = nonFiniteText(x)) return std::move(*text);
+    const int precision = std::max(precisionOf(mode), 3);
+    if (auto d = roundedDigits(x, precision)) {
+        char digits[24];
+        std::to_chars(digits, digits + sizeof digits, d->digits);
+        return engineeringText(std::signbit(x), digits, precision, d->exponent);
+    }
+    const std::string text = print("%.*E", precision - 1, std::fabs(x));  // d.dddE+xx
+    const std::size_t exponentAt = text.find('E');
+    const std::string digits = text.substr(0, 1) + text.substr(2, exponentAt - 2);
+    return engineeringText(std::signbit(x), digits.data(), static_cast<int>(digits.size()),
+                           std::atoi(text.c_str() + exponentAt + 1));
 }
 
 std::string formatFixed(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return *text;
+    if (auto text = nonFiniteText(x)) return std::move(*text);
     if (std::fabs(x) >= 1E16) return TooBig;
-    return print("%.*f", precisionOf(mode) - 1, x);
+    const int decimals = precisionOf(mode) - 1;
+    if (auto scaled = roundedFraction(x, decimals))
+        return fixedText(std::signbit(x), *scaled, decimals);
+    return print("%.*f", decimals, x);
 }
 
 std::string formatSexagesimal(double x, const CalcMode&) {

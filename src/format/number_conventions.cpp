@@ -103,10 +103,10 @@ std::string toDisplayConvention(std::string_view text) {
     return translate(text, internalSigns, currentSigns());
 }
 
-std::string showDecimal(std::string_view formatted) {
+std::string showDecimal(std::string formatted) {
     const char decimal = first(displaySigns.decimal, InternalDecimal);
-    std::string result(formatted);
-    for (char& c : result)
-        if (c == '.') c = decimal;
-    return result;
+    if (decimal != '.')
+        for (char& c : formatted)
+            if (c == '.') c = decimal;
+    return formatted;
 }

@@ -24,5 +24,5 @@ bool isUsableDecimalSeparator(char c);
 // Sign by sign; '**' stays the power operator although '*' may be the multiplication sign.
 std::string toInternalConvention(std::string_view text);
 std::string toDisplayConvention(std::string_view text);
-// Every '.' of a formatted number becomes the display decimal separator.
-std::string showDecimal(std::string_view formatted);
+// Every '.' of a formatted number becomes the display decimal separator, in place.
+std::string showDecimal(std::string formatted);
