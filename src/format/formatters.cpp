@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -57,19 +58,65 @@ std::optional<std::string> chars(double x, std::chars_format format, int precisi
 
 // %.*G of an integer of at most precision digits is those digits: there is nothing to round,
 // the exponent is below the precision and the zeros of the fraction are dropped with its point.
-// Below 10^17 an integer double converts to an integer exactly.
-std::optional<std::string> shortInteger(double x, int precision) {
+// Below 10^17 an integer double converts to an integer exactly. Nothing is written otherwise.
+char* writeShortInteger(char* out, double x, int precision) {
     static constexpr double tens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     const double magnitude = std::fabs(x);
-    if (!(magnitude < tens[precision])) return std::nullopt;
+    if (!(magnitude < tens[precision])) return nullptr;
     const auto integer = static_cast<std::uint64_t>(magnitude);
-    if (static_cast<double>(integer) != magnitude) return std::nullopt;
-    char buffer[24];
-    buffer[0] = '-';
-    char* start = buffer + 1;
-    const auto end = std::to_chars(start, buffer + sizeof buffer, integer).ptr;
-    return std::string(std::signbit(x) ? buffer : start, end);
+    if (static_cast<double>(integer) != magnitude) return nullptr;
+    if (std::signbit(x)) *out++ = '-';
+    return std::to_chars(out, out + 20, integer).ptr;
+}
+
+static_assert(std::endian::native == std::endian::little, "digits are stored a word at a time");
+
+// The digits of n < 10^8, eight of them with leading zeros, as byte values 0 to 9 with the first
+// in the lowest byte: split in halves, quarters and single digits in all lanes at once, each
+// division a multiplication that is exact for the lane's range.
+std::uint64_t eightDigits(std::uint32_t n) {
+    std::uint64_t v = n / 10000 | std::uint64_t{n % 10000} << 32;
+    std::uint64_t q = (v * 10486 >> 20) & 0x0000007F0000007F;
+    v = q | (v - q * 100) << 16;
+    q = (v * 103 >> 10) & 0x000F000F000F000F;
+    return q | (v - q * 10) << 8;
+}
+
+// The precision's digits left-aligned in 17 characters, zeros after them. Returns how many are
+// left once the zeros that end them are dropped.
+int writeDigits(char* out, std::uint64_t digits, int precision) {
+    static constexpr std::uint64_t tens[] = {1,
+                                             10,
+                                             100,
+                                             1000,
+                                             10000,
+                                             100000,
+                                             1000000,
+                                             10000000,
+                                             100000000,
+                                             1000000000,
+                                             10000000000,
+                                             100000000000,
+                                             1000000000000,
+                                             10000000000000,
+                                             100000000000000,
+                                             1000000000000000,
+                                             10000000000000000};
+    constexpr std::uint64_t ascii = 0x3030303030303030;
+    const std::uint64_t scaled = digits * tens[17 - precision];
+    const std::uint64_t first = scaled / tens[16];
+    const std::uint64_t rest = scaled - first * tens[16];
+    const auto high = static_cast<std::uint32_t>(rest / tens[8]);
+    const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(rest - high * tens[8]));
+    const std::uint64_t highDigits = eightDigits(high);
+    out[0] = static_cast<char>('0' + first);
+    const std::uint64_t highText = highDigits + ascii, lowText = low + ascii;
+    std::memcpy(out + 1, &highText, 8);
+    std::memcpy(out + 9, &lowText, 8);
+    if (low != 0) return 17 - std::countl_zero(low) / 8;
+    if (highDigits != 0) return 9 - std::countl_zero(highDigits) / 8;
+    return 1;
 }
 
 // printf's exponent: 'E', its sign, at least the given count of digits (2 or 3).
@@ -86,46 +133,39 @@ char* writeExponent(char* out, int exponent, int minimumDigits) {
     return out;
 }
 
-// The digits go one place right of where they belong, and those before the point move back
-// over it: one conversion, no copy of the rest.
-char* writeWithPoint(char* out, std::uint64_t digits, int integerDigits) {
-    char* end = std::to_chars(out + 1, out + 20, digits).ptr;
-    for (int i = 0; i < integerDigits; ++i) out[i] = out[i + 1];
-    out[integerDigits] = '.';
-    return end;
-}
-
 // %.*G: fixed notation for exponents from -4 to below the precision; the zeros that end the
 // fraction go, and the point with them.
-std::string generalText(bool negative, RoundedDigits d, int precision) {
-    char buffer[FormatBufferSize];
-    char* p = buffer;
+char* writeGeneral(char* p, bool negative, RoundedDigits d, int precision) {
     if (negative) *p++ = '-';
-    const bool exponential = d.exponent < -4 || d.exponent >= precision;
-    if (!exponential && d.exponent < 0) {
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = -1; i > d.exponent; --i) *p++ = '0';
-        char* end = std::to_chars(p, p + 20, d.digits).ptr;
-        while (end[-1] == '0') --end;
-        return std::string(buffer, end);
+    if (d.exponent < -4 || d.exponent >= precision) {
+        const int kept = writeDigits(p + 1, d.digits, precision);
+        p[0] = p[1];
+        p[1] = '.';
+        return writeExponent(kept > 1 ? p + kept + 1 : p + 1, d.exponent, 2);
     }
-    const int integerDigits = exponential ? 1 : d.exponent + 1;
-    char* end = writeWithPoint(p, d.digits, integerDigits);
-    char* point = p + integerDigits;
-    while (end > point + 1 && end[-1] == '0') --end;
-    if (end == point + 1) end = point;
-    if (exponential) end = writeExponent(end, d.exponent, 2);
-    return std::string(buffer, end);
+    if (d.exponent < 0) {
+        std::memcpy(p, "0.000", 5);
+        p += 1 - d.exponent;
+        return p + writeDigits(p, d.digits, precision);
+    }
+    // The digits once in a scratch block, then in two fixed-size copies with the point between.
+    const int integerDigits = d.exponent + 1;
+    char digits[FormatBufferSize];
+    const int kept = writeDigits(digits, d.digits, precision);
+    std::memcpy(p, digits, 17);
+    if (kept <= integerDigits) return p + integerDigits;
+    std::memcpy(p + integerDigits + 1, digits + integerDigits, 17);
+    p[integerDigits] = '.';
+    return p + kept + 1;
 }
 
 // %#.*E: every digit, and the point even with none after it.
-std::string scientificText(bool negative, RoundedDigits d) {
-    char buffer[FormatBufferSize];
-    char* p = buffer;
+char* writeScientific(char* p, bool negative, RoundedDigits d, int precision) {
     if (negative) *p++ = '-';
-    char* end = writeWithPoint(p, d.digits, 1);
-    return std::string(buffer, writeExponent(end, d.exponent, 2));
+    writeDigits(p + 1, d.digits, precision);
+    p[0] = p[1];
+    p[1] = '.';
+    return writeExponent(p + precision + 1, d.exponent, 2);
 }
 
 // A damaged profile record may carry any precision.
@@ -192,19 +232,24 @@ std::string binary(std::uint32_t u) {
 std::string formatNormal(double x, const CalcMode& mode) {
     if (auto text = nonFiniteText(x)) return std::move(*text);
     const int precision = precisionOf(mode);
-    if (auto text = shortInteger(x, precision)) return std::move(*text);
-    if (auto d = roundedDigits(x, precision)) return generalText(std::signbit(x), *d, precision);
+    char buffer[FormatBufferSize] = {};
+    if (char* end = writeShortInteger(buffer, x, precision)) return std::string(buffer, end);
+    if (auto d = roundedDigits(x, precision))
+        return std::string(buffer, writeGeneral(buffer, std::signbit(x), *d, precision));
     if (auto text = chars(x, std::chars_format::general, precision, false)) return std::move(*text);
     return print("%.*G", precision, x);
 }
 
 std::string formatScientific(double x, const CalcMode& mode) {
     if (auto text = nonFiniteText(x)) return std::move(*text);
-    if (auto d = roundedDigits(x, precisionOf(mode))) return scientificText(std::signbit(x), *d);
-    const int precision = precisionOf(mode) - 1;
-    if (auto text = chars(x, std::chars_format::scientific, precision, true))
+    const int precision = precisionOf(mode);
+    if (auto d = roundedDigits(x, precision)) {
+        char buffer[FormatBufferSize] = {};
+        return std::string(buffer, writeScientific(buffer, std::signbit(x), *d, precision));
+    }
+    if (auto text = chars(x, std::chars_format::scientific, precision - 1, true))
         return std::move(*text);
-    return print("%#.*E", precision, x);
+    return print("%#.*E", precision - 1, x);
 }
 
 // The mantissa's digits come from one correctly rounded conversion of x and the point is

@@ -24,5 +24,6 @@ bool isUsableDecimalSeparator(char c);
 // Sign by sign; '**' stays the power operator although '*' may be the multiplication sign.
 std::string toInternalConvention(std::string_view text);
 std::string toDisplayConvention(std::string_view text);
-// Every '.' of a formatted number becomes the display decimal separator, in place.
+// Every '.' of a formatted number becomes the display decimal separator.
+void showDecimalInPlace(std::string& formatted);
 std::string showDecimal(std::string formatted);

@@ -50,6 +50,13 @@ Rest restOf(u128 remainder, u128 divisor) {
     return remainder < other ? Rest::BelowHalf : remainder == other ? Rest::Half : Rest::AboveHalf;
 }
 
+// A remainder shifted to the top of 128 bits, a binary fraction of the unit.
+Rest restOf(u128 fraction) {
+    constexpr u128 half = u128{1} << 127;
+    if (fraction == 0) return Rest::Zero;
+    return fraction < half ? Rest::BelowHalf : fraction == half ? Rest::Half : Rest::AboveHalf;
+}
+
 // floor(m * 2^q / 10^k) and its remainder, where both sides fit in 128 bits and the quotient in
 // 64. With 10^k = 5^k * 2^k only a power of five is ever multiplied or divided; the power of two
 // is a shift, and a fraction's divisor is nothing else.
@@ -58,37 +65,42 @@ std::optional<Cut> cut(std::uint64_t m, int q, int k) {
         if (-k > 32) return std::nullopt;  // m * 5^33 may pass 2^128
         const u128 n = m * powersOfFive[-k];
         const int e2 = q - k;
-        if (e2 >= 0) {
-            if (e2 >= 64 || (n >> (64 - e2)) != 0) return std::nullopt;
-            return Cut{static_cast<std::uint64_t>(n << e2), Rest::Zero};
+        if (e2 < 0) {
+            const int s = -e2;
+            if (s >= 128) {
+                // A tiny fraction of a unit: below half of it unless n is 2^127 or more.
+                if ((n >> 127) != 0) return std::nullopt;
+                return Cut{0, Rest::BelowHalf};
+            }
+            const u128 quotient = n >> s;
+            if ((quotient >> 64) != 0) return std::nullopt;
+            return Cut{static_cast<std::uint64_t>(quotient), restOf(n << (128 - s))};
         }
-        const int s = -e2;
-        if (s >= 128) {
-            // A tiny fraction of a unit: below half of it unless n is 2^127 or more.
-            if ((n >> 127) != 0) return std::nullopt;
-            return Cut{0, Rest::BelowHalf};
-        }
-        const u128 quotient = n >> s;
-        if ((quotient >> 64) != 0) return std::nullopt;
-        return Cut{static_cast<std::uint64_t>(quotient),
-                   restOf(n & ((u128{1} << s) - 1), u128{1} << s)};
+        if (e2 >= 64 || (n >> (64 - e2)) != 0) return std::nullopt;
+        return Cut{static_cast<std::uint64_t>(n << e2), Rest::Zero};
     }
     if (k >= static_cast<int>(powersOfFive.size())) return std::nullopt;
-    const u128 five = powersOfFive[k];
     const int e2 = q - k;
-    if (e2 >= 0) {
-        if (e2 > 74) return std::nullopt;  // m * 2^e2 would pass 2^128
-        const u128 n = u128{m} << e2;
-        const u128 quotient = n / five;
-        if ((quotient >> 64) != 0) return std::nullopt;
-        return Cut{static_cast<std::uint64_t>(quotient), restOf(n - quotient * five, five)};
+    if (e2 < 0) {
+        // The divisor is below m here, so everything fits in 64 bits.
+        const int s = -e2;
+        if (s >= 64 || (powersOfFive[k] >> (64 - s)) != 0) return std::nullopt;
+        const auto d = static_cast<std::uint64_t>(powersOfFive[k]) << s;
+        const std::uint64_t quotient = m / d;
+        return Cut{quotient, restOf(m - quotient * d, d)};
     }
-    // Here the divisor is below m, so everything fits in 64 bits.
-    const int s = -e2;
-    if (s >= 64 || (five >> (64 - s)) != 0) return std::nullopt;
-    const std::uint64_t divisor = static_cast<std::uint64_t>(five) << s;
-    const std::uint64_t quotient = m / divisor;
-    return Cut{quotient, restOf(m - quotient * divisor, divisor)};
+    if (e2 > 74) return std::nullopt;  // m * 2^e2 would pass 2^128
+    const u128 n = u128{m} << e2;
+    const u128 five = powersOfFive[k];
+    if ((n >> 64) == 0 && (five >> 64) == 0) {
+        const auto n64 = static_cast<std::uint64_t>(n);
+        const auto d = static_cast<std::uint64_t>(five);
+        const std::uint64_t quotient = n64 / d;
+        return Cut{quotient, restOf(n64 - quotient * d, d)};
+    }
+    const u128 quotient = n / five;
+    if ((quotient >> 64) != 0) return std::nullopt;
+    return Cut{static_cast<std::uint64_t>(quotient), restOf(n - quotient * five, five)};
 }
 
 bool roundsUp(std::uint64_t floor, Rest rest) {
