@@ -40,7 +40,7 @@ double decimal(std::mt19937_64& random, int digits, int exponent, const std::str
 const std::string nearHalves[] = {"5",        "49",      "51",        "4999999",     "5000001",
                                   "49999999", "5000000", "499999999", "500000000001"};
 
-// Each kind of double where shortest digits and printf's rounding could part.
+// Each kind of double where integer rounding and printf's could part.
 std::vector<double> differentialValues(std::size_t perKind) {
     std::mt19937_64 random(1207);
     std::vector<double> values;
