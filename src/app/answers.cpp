@@ -46,5 +46,7 @@ void appendResult(double value) {
 }
 
 std::string resultText(double value) {
-    return showDecimal(formatValue(value, calcMode));
+    std::string text = formatValue(value, calcMode);
+    showDecimalInPlace(text);
+    return text;
 }

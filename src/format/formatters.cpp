@@ -1,9 +1,10 @@
 #include "format/formatters.h"
 
-#include "format/shortest_digits.h"
+#include "format/rounded_digits.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -57,18 +58,114 @@ std::optional<std::string> chars(double x, std::chars_format format, int precisi
 
 // %.*G of an integer of at most precision digits is those digits: there is nothing to round,
 // the exponent is below the precision and the zeros of the fraction are dropped with its point.
-// Below 10^17 an integer double converts to an integer exactly.
-std::optional<std::string> shortInteger(double x, int precision) {
+// Below 10^17 an integer double converts to an integer exactly. Nothing is written otherwise.
+char* writeShortInteger(char* out, double x, int precision) {
     static constexpr double tens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     const double magnitude = std::fabs(x);
-    if (!(magnitude < tens[precision]) || magnitude != std::trunc(magnitude)) return std::nullopt;
-    char buffer[24];
-    buffer[0] = '-';
-    char* start = buffer + 1;
-    const auto end =
-        std::to_chars(start, buffer + sizeof buffer, static_cast<std::uint64_t>(magnitude)).ptr;
-    return std::string(std::signbit(x) ? buffer : start, end);
+    if (!(magnitude < tens[precision])) return nullptr;
+    const auto integer = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(integer) != magnitude) return nullptr;
+    if (std::signbit(x)) *out++ = '-';
+    return std::to_chars(out, out + 20, integer).ptr;
+}
+
+static_assert(std::endian::native == std::endian::little, "digits are stored a word at a time");
+
+// The digits of n < 10^8, eight of them with leading zeros, as byte values 0 to 9 with the first
+// in the lowest byte: split in halves, quarters and single digits in all lanes at once, each
+// division a multiplication that is exact for the lane's range.
+std::uint64_t eightDigits(std::uint32_t n) {
+    std::uint64_t v = n / 10000 | std::uint64_t{n % 10000} << 32;
+    std::uint64_t q = (v * 10486 >> 20) & 0x0000007F0000007F;
+    v = q | (v - q * 100) << 16;
+    q = (v * 103 >> 10) & 0x000F000F000F000F;
+    return q | (v - q * 10) << 8;
+}
+
+// The precision's digits left-aligned in 17 characters, zeros after them. Returns how many are
+// left once the zeros that end them are dropped.
+int writeDigits(char* out, std::uint64_t digits, int precision) {
+    static constexpr std::uint64_t tens[] = {1,
+                                             10,
+                                             100,
+                                             1000,
+                                             10000,
+                                             100000,
+                                             1000000,
+                                             10000000,
+                                             100000000,
+                                             1000000000,
+                                             10000000000,
+                                             100000000000,
+                                             1000000000000,
+                                             10000000000000,
+                                             100000000000000,
+                                             1000000000000000,
+                                             10000000000000000};
+    constexpr std::uint64_t ascii = 0x3030303030303030;
+    const std::uint64_t scaled = digits * tens[17 - precision];
+    const std::uint64_t first = scaled / tens[16];
+    const std::uint64_t rest = scaled - first * tens[16];
+    const auto high = static_cast<std::uint32_t>(rest / tens[8]);
+    const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(rest - high * tens[8]));
+    const std::uint64_t highDigits = eightDigits(high);
+    out[0] = static_cast<char>('0' + first);
+    const std::uint64_t highText = highDigits + ascii, lowText = low + ascii;
+    std::memcpy(out + 1, &highText, 8);
+    std::memcpy(out + 9, &lowText, 8);
+    if (low != 0) return 17 - std::countl_zero(low) / 8;
+    if (highDigits != 0) return 9 - std::countl_zero(highDigits) / 8;
+    return 1;
+}
+
+// printf's exponent: 'E', its sign, at least the given count of digits (2 or 3).
+char* writeExponent(char* out, int exponent, int minimumDigits) {
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    int magnitude = std::abs(exponent);
+    if (magnitude >= 100 || minimumDigits > 2) {
+        *out++ = static_cast<char>('0' + magnitude / 100);
+        magnitude %= 100;
+    }
+    *out++ = static_cast<char>('0' + magnitude / 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
+}
+
+// %.*G: fixed notation for exponents from -4 to below the precision; the zeros that end the
+// fraction go, and the point with them.
+char* writeGeneral(char* p, bool negative, RoundedDigits d, int precision) {
+    if (negative) *p++ = '-';
+    if (d.exponent < -4 || d.exponent >= precision) {
+        const int kept = writeDigits(p + 1, d.digits, precision);
+        p[0] = p[1];
+        p[1] = '.';
+        return writeExponent(kept > 1 ? p + kept + 1 : p + 1, d.exponent, 2);
+    }
+    if (d.exponent < 0) {
+        std::memcpy(p, "0.000", 5);
+        p += 1 - d.exponent;
+        return p + writeDigits(p, d.digits, precision);
+    }
+    // The digits once in a scratch block, then in two fixed-size copies with the point between.
+    const int integerDigits = d.exponent + 1;
+    char digits[FormatBufferSize];
+    const int kept = writeDigits(digits, d.digits, precision);
+    std::memcpy(p, digits, 17);
+    if (kept <= integerDigits) return p + integerDigits;
+    std::memcpy(p + integerDigits + 1, digits + integerDigits, 17);
+    p[integerDigits] = '.';
+    return p + kept + 1;
+}
+
+// %#.*E: every digit, and the point even with none after it.
+char* writeScientific(char* p, bool negative, RoundedDigits d, int precision) {
+    if (negative) *p++ = '-';
+    writeDigits(p + 1, d.digits, precision);
+    p[0] = p[1];
+    p[1] = '.';
+    return writeExponent(p + precision + 1, d.exponent, 2);
 }
 
 // A damaged profile record may carry any precision.
@@ -80,6 +177,45 @@ int precisionOf(const CalcMode& mode) {
 std::optional<std::string> nonFiniteText(double x) {
     if (std::isfinite(x)) return std::nullopt;
     return std::isnan(x) ? "nan" : x < 0 ? "-inf" : "inf";
+}
+
+// The mantissa with one to three digits before the point, as the exponent's remainder by three
+// asks, the zeros that end the fraction dropped; the exponent is a multiple of three.
+std::string engineeringText(bool negative, const char* digits, int count, int exponent) {
+    const int e = exponent - ((exponent % 3) + 3) % 3;  // rounded down to a multiple of 3
+    const int integerDigits = exponent - e + 1;
+    char buffer[FormatBufferSize];
+    char* p = buffer;
+    if (negative) *p++ = '-';
+    p = std::copy(digits, digits + integerDigits, p);
+    int fractionEnd = count;
+    while (fractionEnd > integerDigits && digits[fractionEnd - 1] == '0') --fractionEnd;
+    if (fractionEnd > integerDigits) {
+        *p++ = '.';
+        p = std::copy(digits + integerDigits, digits + fractionEnd, p);
+    }
+    return std::string(buffer, writeExponent(p, e, 3));
+}
+
+// %.*f of |x| * 10^decimals, already rounded: at least one digit before the point.
+std::string fixedText(bool negative, std::uint64_t scaled, int decimals) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    char buffer[FormatBufferSize];
+    char* p = buffer;
+    if (negative) *p++ = '-';
+    if (end - digits <= decimals) {
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, decimals - (end - digits), '0');
+        return std::string(buffer, std::copy(digits, end, p));
+    }
+    p = std::copy(digits, end - decimals, p);
+    if (decimals > 0) {
+        *p++ = '.';
+        p = std::copy(end - decimals, end, p);
+    }
+    return std::string(buffer, p);
 }
 
 std::string binary(std::uint32_t u) {
@@ -94,46 +230,53 @@ std::string binary(std::uint32_t u) {
 }  // namespace
 
 std::string formatNormal(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return *text;
+    if (auto text = nonFiniteText(x)) return std::move(*text);
     const int precision = precisionOf(mode);
-    if (auto text = shortInteger(x, precision)) return *text;
-    if (auto text = shortestGeneral(x, precision)) return *text;
-    if (auto text = chars(x, std::chars_format::general, precision, false)) return *text;
+    char buffer[FormatBufferSize] = {};
+    if (char* end = writeShortInteger(buffer, x, precision)) return std::string(buffer, end);
+    if (auto d = roundedDigits(x, precision))
+        return std::string(buffer, writeGeneral(buffer, std::signbit(x), *d, precision));
+    if (auto text = chars(x, std::chars_format::general, precision, false)) return std::move(*text);
     return print("%.*G", precision, x);
 }
 
 std::string formatScientific(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return *text;
-    if (auto text = shortestScientific(x, precisionOf(mode))) return *text;
-    const int precision = precisionOf(mode) - 1;
-    if (auto text = chars(x, std::chars_format::scientific, precision, true)) return *text;
-    return print("%#.*E", precision, x);
+    if (auto text = nonFiniteText(x)) return std::move(*text);
+    const int precision = precisionOf(mode);
+    if (auto d = roundedDigits(x, precision)) {
+        char buffer[FormatBufferSize] = {};
+        return std::string(buffer, writeScientific(buffer, std::signbit(x), *d, precision));
+    }
+    if (auto text = chars(x, std::chars_format::scientific, precision - 1, true))
+        return std::move(*text);
+    return print("%#.*E", precision - 1, x);
 }
 
 // The mantissa's digits come from one correctly rounded conversion of x and the point is
 // moved in the text: scaling x by 1000 step by step loses the last digits at high
 // precisions, and rounding could then carry the mantissa up to 1000.
 std::string formatEngineering(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return *text;
-    int precision = std::max(precisionOf(mode), 3);
-    std::string digits = print("%.*E", precision - 1, std::fabs(x));  // d.dddE+xx
-    std::size_t exponentAt = digits.find('E');
-    int exponent = std::atoi(digits.c_str() + exponentAt + 1);
-    digits = digits.substr(0, 1) + digits.substr(2, exponentAt - 2);  // precision digits
-
-    int e = x == 0 ? 0 : exponent - ((exponent % 3) + 3) % 3;  // rounded down to a multiple of 3
-    std::size_t integerDigits = static_cast<std::size_t>(exponent - e) + 1;
-    std::string mantissa = (std::signbit(x) ? "-" : "") + digits.substr(0, integerDigits);
-    std::string fraction = digits.substr(integerDigits);
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (!fraction.empty()) mantissa += "." + fraction;
-    return print("%sE%+04d", mantissa.c_str(), e);
+    if (auto text = nonFiniteText(x)) return std::move(*text);
+    const int precision = std::max(precisionOf(mode), 3);
+    if (auto d = roundedDigits(x, precision)) {
+        char digits[24];
+        std::to_chars(digits, digits + sizeof digits, d->digits);
+        return engineeringText(std::signbit(x), digits, precision, d->exponent);
+    }
+    const std::string text = print("%.*E", precision - 1, std::fabs(x));  // d.dddE+xx
+    const std::size_t exponentAt = text.find('E');
+    const std::string digits = text.substr(0, 1) + text.substr(2, exponentAt - 2);
+    return engineeringText(std::signbit(x), digits.data(), static_cast<int>(digits.size()),
+                           std::atoi(text.c_str() + exponentAt + 1));
 }
 
 std::string formatFixed(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return *text;
+    if (auto text = nonFiniteText(x)) return std::move(*text);
     if (std::fabs(x) >= 1E16) return TooBig;
-    return print("%.*f", precisionOf(mode) - 1, x);
+    const int decimals = precisionOf(mode) - 1;
+    if (auto scaled = roundedFraction(x, decimals))
+        return fixedText(std::signbit(x), *scaled, decimals);
+    return print("%.*f", decimals, x);
 }
 
 std::string formatSexagesimal(double x, const CalcMode&) {

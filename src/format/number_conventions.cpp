@@ -103,10 +103,14 @@ std::string toDisplayConvention(std::string_view text) {
     return translate(text, internalSigns, currentSigns());
 }
 
-std::string showDecimal(std::string_view formatted) {
+void showDecimalInPlace(std::string& formatted) {
     const char decimal = first(displaySigns.decimal, InternalDecimal);
-    std::string result(formatted);
-    for (char& c : result)
-        if (c == '.') c = decimal;
-    return result;
+    if (decimal == '.') return;
+    for (auto at = formatted.find('.'); at != std::string::npos; at = formatted.find('.', at + 1))
+        formatted[at] = decimal;
+}
+
+std::string showDecimal(std::string formatted) {
+    showDecimalInPlace(formatted);
+    return formatted;
 }

@@ -25,4 +25,5 @@ bool isUsableDecimalSeparator(char c);
 std::string toInternalConvention(std::string_view text);
 std::string toDisplayConvention(std::string_view text);
 // Every '.' of a formatted number becomes the display decimal separator.
-std::string showDecimal(std::string_view formatted);
+void showDecimalInPlace(std::string& formatted);
+std::string showDecimal(std::string formatted);
