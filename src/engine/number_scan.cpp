@@ -182,15 +182,16 @@ bool fraction(Scan& n) {
     // most checkFrom - 1 significant ones, which stay far below 2^53.
     std::int64_t exact = 0;
     if (n.b == 10) {
-        const int start = n.p;
+        const unsigned char* s = n.s;
+        int p = n.p;
         if (n.sig == 0)
-            while (n.s[n.p] == '0') ++n.p;
-        const int significant = n.p;
-        const int end = n.p + std::max(checkFrom - 1 - n.sig, 0);
-        for (; n.p < end && is(n.s[n.p], charclass::Digit); ++n.p)
-            exact = exact * 10 + (n.s[n.p] - '0');
-        n.sig += n.p - significant;
-        j = n.p - start;
+            while (s[p] == '0') ++p;
+        const int significant = p;
+        const int end = p + std::max(checkFrom - 1 - n.sig, 0);
+        for (unsigned d; p < end && (d = s[p] - '0') < 10; ++p) exact = exact * 10 + d;
+        n.sig += p - significant;
+        j = p - n.p;
+        n.p = p;
     }
     double frac = static_cast<double>(exact);
     for (; n.p < n.size; ++n.p) {

@@ -56,6 +56,10 @@ int MathExpr::nextToken() {
             return token_ = Number;
         }
     }
+    if (byte == '\0' && p == static_cast<int>(text_.size())) {
+        scanPos_ = p;
+        return token_ = End;
+    }
     return otherToken(p);
 }
 

@@ -106,8 +106,8 @@ std::string toDisplayConvention(std::string_view text) {
 void showDecimalInPlace(std::string& formatted) {
     const char decimal = first(displaySigns.decimal, InternalDecimal);
     if (decimal == '.') return;
-    for (auto at = formatted.find('.'); at != std::string::npos; at = formatted.find('.', at + 1))
-        formatted[at] = decimal;
+    for (char& c : formatted)
+        if (c == '.') c = decimal;
 }
 
 std::string showDecimal(std::string formatted) {
