@@ -80,7 +80,7 @@ void engine(benchmark::State& state, const CorpusRow* row) {
 // Takes each result's text, as the terminal calculator's output does before writing it.
 class KeepingSink : public StatementSink {
   public:
-    void showValue(double, const std::string& text) override {
+    void showValue(double, std::string_view text) override {
         benchmark::DoNotOptimize(text.data());
         benchmark::ClobberMemory();
     }

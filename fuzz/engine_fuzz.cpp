@@ -31,7 +31,7 @@ constexpr int MaxEvaluations = 2;
 class FormattingSink : public StatementSink {
   public:
     explicit FormattingSink(std::string_view text) : text_(text) {}
-    void showValue(double value, const std::string& text) override {
+    void showValue(double value, std::string_view text) override {
         check(text.size() < FormatBufferSize, "result text exceeds the buffer");
         formatEverywhere(value);
     }

@@ -73,7 +73,7 @@ inline StoredRecords checkRecordsRoundTrip() {
 
 class DiscardingSink : public StatementSink {
   public:
-    void showValue(double, const std::string&) override {}
+    void showValue(double, std::string_view) override {}
     void showError(const std::string&, int) override {}
 };
 

@@ -45,8 +45,13 @@ void appendResult(double value) {
     resultCursor.last();
 }
 
+void resultText(double value, NumberText& text) {
+    formatValue(value, calcMode, text);
+    showDecimalInPlace(std::span(text.text, static_cast<std::size_t>(text.size)));
+}
+
 std::string resultText(double value) {
-    std::string text = formatValue(value, calcMode);
-    showDecimalInPlace(text);
-    return text;
+    NumberText text;
+    resultText(value, text);
+    return std::string(text.view());
 }

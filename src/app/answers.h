@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "format/formatters.h"
+
 // What recording one statement value does to the process-wide objects; shared by the
 // window and the terminal calculator so that both record results alike.
 
@@ -12,3 +14,4 @@ void setAnswer(double value);
 void appendResult(double value);
 // The current formatter's text with the display decimal separator.
 std::string resultText(double value);
+void resultText(double value, NumberText& text);

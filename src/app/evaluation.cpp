@@ -31,7 +31,9 @@ EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) 
         }
         setAnswer(value);
         appendResult(value);
-        sink.showValue(value, resultText(value));
+        NumberText text;
+        resultText(value, text);
+        sink.showValue(value, text.view());
     };
     CallbackScope scope(statementDone);
     mainExpr.setText(text);

@@ -11,7 +11,7 @@ class StatementSink {
   public:
     virtual ~StatementSink() = default;
     // After the value became the answer and entered the result history.
-    virtual void showValue(double value, const std::string& text) = 0;
+    virtual void showValue(double value, std::string_view text) = 0;
     // A statement failed with an engine error code.
     virtual void showError(const std::string& text, int position) = 0;
 };

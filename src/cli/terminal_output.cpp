@@ -13,7 +13,7 @@ void writeLine(std::FILE* stream, std::string_view text) {
 
 }  // namespace
 
-void TerminalOutput::showValue(double, const std::string& text) {
+void TerminalOutput::showValue(double, std::string_view text) {
     // Only a national decimal separator makes a result other than ASCII.
     if (isAscii(text))
         writeLine(stdout, text);

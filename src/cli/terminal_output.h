@@ -13,7 +13,7 @@ class TerminalOutput : public StatementSink {
     TerminalOutput(bool positions, bool interactive)
         : positions_(positions), interactive_(interactive) {}
 
-    void showValue(double value, const std::string& text) override;
+    void showValue(double value, std::string_view text) override;
     // Engine errors are reported from the outcome, with the math errors, by reportFailure.
     void showError(const std::string&, int) override {}
 

@@ -227,26 +227,37 @@ std::string binary(std::uint32_t u) {
     return text.substr(first);
 }
 
+// The Normal and Scientific texts of the integer digits, written into a buffer of
+// FormatBufferSize bytes; nullptr where those do not hold x (the library's conversions do).
+char* writeNormalText(char* buffer, double x, int precision) {
+    if (char* end = writeShortInteger(buffer, x, precision)) return end;
+    if (auto d = roundedDigits(x, precision))
+        return writeGeneral(buffer, std::signbit(x), *d, precision);
+    return nullptr;
+}
+
+char* writeScientificText(char* buffer, double x, int precision) {
+    if (auto d = roundedDigits(x, precision))
+        return writeScientific(buffer, std::signbit(x), *d, precision);
+    return nullptr;
+}
+
 }  // namespace
 
 std::string formatNormal(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return std::move(*text);
     const int precision = precisionOf(mode);
-    char buffer[FormatBufferSize] = {};
-    if (char* end = writeShortInteger(buffer, x, precision)) return std::string(buffer, end);
-    if (auto d = roundedDigits(x, precision))
-        return std::string(buffer, writeGeneral(buffer, std::signbit(x), *d, precision));
+    char buffer[FormatBufferSize];
+    if (char* end = writeNormalText(buffer, x, precision)) return std::string(buffer, end);
+    if (auto text = nonFiniteText(x)) return std::move(*text);
     if (auto text = chars(x, std::chars_format::general, precision, false)) return std::move(*text);
     return print("%.*G", precision, x);
 }
 
 std::string formatScientific(double x, const CalcMode& mode) {
-    if (auto text = nonFiniteText(x)) return std::move(*text);
     const int precision = precisionOf(mode);
-    if (auto d = roundedDigits(x, precision)) {
-        char buffer[FormatBufferSize] = {};
-        return std::string(buffer, writeScientific(buffer, std::signbit(x), *d, precision));
-    }
+    char buffer[FormatBufferSize];
+    if (char* end = writeScientificText(buffer, x, precision)) return std::string(buffer, end);
+    if (auto text = nonFiniteText(x)) return std::move(*text);
     if (auto text = chars(x, std::chars_format::scientific, precision - 1, true))
         return std::move(*text);
     return print("%#.*E", precision - 1, x);
@@ -324,6 +335,21 @@ std::string formatBase(double x, const CalcMode& mode) {
         default:
             return "Undefined";
     }
+}
+
+void formatValue(double x, const CalcMode& mode, NumberText& out) {
+    const int precision = precisionOf(mode);
+    char* end = nullptr;
+    if (mode.displayMode == DisplayMode::Normal)
+        end = writeNormalText(out.text, x, precision);
+    else if (mode.displayMode == DisplayMode::Scientific)
+        end = writeScientificText(out.text, x, precision);
+    if (!end) {
+        const std::string text = formatValue(x, mode);
+        end = std::copy_n(text.data(), std::min<std::size_t>(text.size(), FormatBufferSize - 1),
+                          out.text);
+    }
+    out.size = static_cast<int>(end - out.text);
 }
 
 std::string formatValue(double x, const CalcMode& mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "format/calc_mode.h"
 
@@ -16,3 +17,13 @@ std::string formatBase(double x, const CalcMode& mode);
 
 // The formatter of mode.displayMode.
 std::string formatValue(double x, const CalcMode& mode);
+
+// A formatted value held in place: every statement's result is one, so it is made without
+// an allocation or a copy.
+struct NumberText {
+    char text[FormatBufferSize];
+    int size = 0;
+    std::string_view view() const { return {text, static_cast<std::size_t>(size)}; }
+};
+// The same text as formatValue's.
+void formatValue(double x, const CalcMode& mode, NumberText& out);

@@ -1,5 +1,6 @@
 #include "format/number_conventions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -103,11 +104,13 @@ std::string toDisplayConvention(std::string_view text) {
     return translate(text, internalSigns, currentSigns());
 }
 
-void showDecimalInPlace(std::string& formatted) {
+void showDecimalInPlace(std::span<char> formatted) {
     const char decimal = first(displaySigns.decimal, InternalDecimal);
-    if (decimal == '.') return;
-    for (char& c : formatted)
-        if (c == '.') c = decimal;
+    if (decimal != '.') std::replace(formatted.begin(), formatted.end(), '.', decimal);
+}
+
+void showDecimalInPlace(std::string& formatted) {
+    showDecimalInPlace(std::span(formatted));
 }
 
 std::string showDecimal(std::string formatted) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,6 @@ bool isUsableDecimalSeparator(char c);
 std::string toInternalConvention(std::string_view text);
 std::string toDisplayConvention(std::string_view text);
 // Every '.' of a formatted number becomes the display decimal separator.
+void showDecimalInPlace(std::span<char> formatted);
 void showDecimalInPlace(std::string& formatted);
 std::string showDecimal(std::string formatted);

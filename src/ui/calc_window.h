@@ -120,7 +120,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void endPeek();
 
     // result_history_commands.cpp: answers and the result history.
-    void showValue(double value, const std::string& text) override;
+    void showValue(double value, std::string_view text) override;
     void showError(const std::string& text, int position) override;
     void showResult(const QString& text);
     void redisplayAnswer();

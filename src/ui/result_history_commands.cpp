@@ -10,7 +10,7 @@
 
 // The evaluation has made the value the answer and recorded it; the window shows it and
 // leaves "Ans" in the input line, so that an operator key continues from it.
-void CalcWindow::showValue(double, const std::string& text) {
+void CalcWindow::showValue(double, std::string_view text) {
     answerPending_ = true;
     showResult(fromCp850(text));
     inputLine_->setText(QStringLiteral("Ans"));

@@ -16,7 +16,7 @@ namespace {
 
 struct Recorder : StatementSink {
     std::vector<std::string> shown;
-    void showValue(double, const std::string& text) override { shown.push_back(text); }
+    void showValue(double, std::string_view text) override { shown.emplace_back(text); }
     void showError(const std::string& text, int) override { shown.push_back("error " + text); }
 };
 
