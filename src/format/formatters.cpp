@@ -148,13 +148,11 @@ char* writeGeneral(char* p, bool negative, RoundedDigits d, int precision) {
         p += 1 - d.exponent;
         return p + writeDigits(p, d.digits, precision);
     }
-    // The digits once in a scratch block, then in two fixed-size copies with the point between.
+    // The fraction's digits move up to make room for the point.
     const int integerDigits = d.exponent + 1;
-    char digits[FormatBufferSize];
-    const int kept = writeDigits(digits, d.digits, precision);
-    std::memcpy(p, digits, 17);
+    const int kept = writeDigits(p, d.digits, precision);
     if (kept <= integerDigits) return p + integerDigits;
-    std::memcpy(p + integerDigits + 1, digits + integerDigits, 17);
+    std::memmove(p + integerDigits + 1, p + integerDigits, kept - integerDigits);
     p[integerDigits] = '.';
     return p + kept + 1;
 }

@@ -105,15 +105,12 @@ std::string toDisplayConvention(std::string_view text) {
 }
 
 void showDecimalInPlace(std::span<char> formatted) {
-    const char decimal = first(displaySigns.decimal, InternalDecimal);
-    if (decimal != '.') std::replace(formatted.begin(), formatted.end(), '.', decimal);
-}
-
-void showDecimalInPlace(std::string& formatted) {
-    showDecimalInPlace(std::span(formatted));
+    // A formatted number holds one point at most.
+    const auto point = std::find(formatted.begin(), formatted.end(), '.');
+    if (point != formatted.end()) *point = first(displaySigns.decimal, InternalDecimal);
 }
 
 std::string showDecimal(std::string formatted) {
-    showDecimalInPlace(formatted);
+    showDecimalInPlace(std::span(formatted));
     return formatted;
 }

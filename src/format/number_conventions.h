@@ -27,5 +27,4 @@ std::string toInternalConvention(std::string_view text);
 std::string toDisplayConvention(std::string_view text);
 // Every '.' of a formatted number becomes the display decimal separator.
 void showDecimalInPlace(std::span<char> formatted);
-void showDecimalInPlace(std::string& formatted);
 std::string showDecimal(std::string formatted);
