@@ -108,6 +108,10 @@ void exactDigits(Scan& n) {
     if (n.b == 10) {
         while (n.byte() == '0') ++n.p;
         const int first = n.p;
+        for (std::int64_t eight;
+             exact < EightDigitRoom && n.p + 8 <= n.size && (eight = eightDigitsAt(n.s + n.p)) >= 0;
+             n.p += 8)
+            exact = exact * 100000000 + eight;
         for (; exact <= exactLimitOf(10) && is(n.byte(), charclass::Digit); ++n.p)
             exact = exact * 10 + (n.byte() - '0');
         n.sig = n.p - first;
@@ -188,6 +192,9 @@ bool fraction(Scan& n) {
             while (s[p] == '0') ++p;
         const int significant = p;
         const int end = p + std::max(checkFrom - 1 - n.sig, 0);
+        for (std::int64_t eight;
+             p + 8 <= std::min(end, n.size) && (eight = eightDigitsAt(s + p)) >= 0; p += 8)
+            exact = exact * 100000000 + eight;
         for (unsigned d; p < end && (d = s[p] - '0') < 10; ++p) exact = exact * 10 + d;
         n.sig += p - significant;
         j = p - n.p;
