@@ -245,15 +245,20 @@ bool exponent(Scan& n) {
             break;
     }
     if (n.total == 0) return true;
-    for (int i = 0; i < k; ++i) {
-        if (negative) {
-            if (n.total <= 10 * MinNormal) return n.fail(NumberTooSmall);
-            n.total /= 10;
-        } else {
-            if (n.total >= MaxDouble / 10) return n.fail(NumberTooBig);
-            n.total *= 10;
+    // Each step waits for the one before: the value stays in a register meanwhile.
+    double total = n.total;
+    if (negative) {
+        for (int i = 0; i < k; ++i) {
+            if (total <= 10 * MinNormal) return n.fail(NumberTooSmall);
+            total /= 10;
+        }
+    } else {
+        for (int i = 0; i < k; ++i) {
+            if (total >= MaxDouble / 10) return n.fail(NumberTooBig);
+            total *= 10;
         }
     }
+    n.total = total;
     return true;
 }
 
