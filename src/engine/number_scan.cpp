@@ -1,6 +1,7 @@
 #include "engine/number_scan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -27,7 +28,7 @@ constexpr int ExponentCap = 1000000;
 constexpr int NotADigit = -1;
 constexpr int ExponentMark = -2;
 
-int digitValue(unsigned char c, int b) {
+constexpr int digitValueOf(unsigned char c, int b) {
     if (c >= '0' && c <= '9') {
         const int v = c - '0';
         if (v <= 1 || (v <= 7 && b >= 8) || b >= 10) return v;
@@ -37,6 +38,29 @@ int digitValue(unsigned char c, int b) {
     if (lower == 'e' && b == 10) return ExponentMark;
     if (b == 16 && lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
     return NotADigit;
+}
+
+// Every byte's digit value in one base, looked up per digit.
+using DigitTable = std::array<signed char, 256>;
+
+constexpr DigitTable digitTableOf(int b) {
+    DigitTable table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = static_cast<signed char>(digitValueOf(static_cast<unsigned char>(c), b));
+    return table;
+}
+
+constexpr DigitTable BinaryDigits = digitTableOf(2);
+constexpr DigitTable OctalDigits = digitTableOf(8);
+constexpr DigitTable DecimalDigits = digitTableOf(10);
+constexpr DigitTable HexDigits = digitTableOf(16);
+
+const DigitTable& digitTable(int b) {
+    return b == 2 ? BinaryDigits : b == 8 ? OctalDigits : b == 16 ? HexDigits : DecimalDigits;
+}
+
+int digitValue(unsigned char c, int b) {
+    return digitTable(b)[c];
 }
 
 // b to the power k, exact wherever a double can hold it.
@@ -102,7 +126,8 @@ bool basePrefix(Scan& n) {
     return true;
 }
 
-// The leading digits without blanks, summed as an integer while it stays below 2^53.
+// The leading digits, summed as an integer while it stays below 2^53; in base 10 also the
+// digit groups and blanks after them.
 void exactDigits(Scan& n) {
     std::int64_t exact = 0;
     if (n.b == 10) {
@@ -115,10 +140,21 @@ void exactDigits(Scan& n) {
         for (; exact <= exactLimitOf(10) && is(n.byte(), charclass::Digit); ++n.p)
             exact = exact * 10 + (n.byte() - '0');
         n.sig = n.p - first;
+        // Groups such as "1 000 000": blanks, and zeros that count once a digit has.
+        for (; n.p < n.size; ++n.p) {
+            const unsigned char c = n.byte();
+            if (is(c, charclass::Digit)) {
+                if (exact > exactLimitOf(10)) break;
+                n.sig += n.sig > 0 || c != '0';
+                exact = exact * 10 + (c - '0');
+            } else if (!is(c, charclass::NumberBlank)) {
+                break;
+            }
+        }
     } else {
         const std::int64_t exactLimit = exactLimitOf(n.b);
-        for (int v; n.p < n.size && exact <= exactLimit && (v = digitValue(n.byte(), n.b)) >= 0;
-             ++n.p) {
+        const DigitTable& digits = digitTable(n.b);
+        for (int v; n.p < n.size && exact <= exactLimit && (v = digits[n.byte()]) >= 0; ++n.p) {
             n.sig += n.sig > 0 || v != 0;
             exact = exact * n.b + v;
         }
