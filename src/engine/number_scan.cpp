@@ -218,8 +218,8 @@ bool fraction(Scan& n) {
     const int capError = n.b == 10 ? TooManyDecimals : InvalidNumber;
     const int checkFrom = 150 / n.b;
     int j = 0;  // fraction digits
-    // Decimal digits before the first that the checks look at, summed as an integer: at
-    // most checkFrom - 1 significant ones, which stay far below 2^53.
+    // Decimal digits up to the checkFrom-th significant one, summed as an integer: the
+    // significance check fails no digit before the 16th, and 15 digits stay below 2^53.
     std::int64_t exact = 0;
     if (n.b == 10) {
         const unsigned char* s = n.s;
@@ -227,7 +227,7 @@ bool fraction(Scan& n) {
         if (n.sig == 0)
             while (s[p] == '0') ++p;
         const int significant = p;
-        const int end = p + std::max(checkFrom - 1 - n.sig, 0);
+        const int end = p + std::max(checkFrom - n.sig, 0);
         for (std::int64_t eight;
              p + 8 <= std::min(end, n.size) && (eight = eightDigitsAt(s + p)) >= 0; p += 8)
             exact = exact * 100000000 + eight;
