@@ -75,7 +75,7 @@ static_assert(std::endian::native == std::endian::little, "digits are stored a w
 // The digits of n < 10^8, eight of them with leading zeros, as byte values 0 to 9 with the first
 // in the lowest byte: split in halves, quarters and single digits in all lanes at once, each
 // division a multiplication that is exact for the lane's range.
-std::uint64_t eightDigits(std::uint32_t n) {
+[[gnu::always_inline]] inline std::uint64_t eightDigits(std::uint32_t n) {
     std::uint64_t v = n / 10000 | std::uint64_t{n % 10000} << 32;
     std::uint64_t q = (v * 10486 >> 20) & 0x0000007F0000007F;
     v = q | (v - q * 100) << 16;

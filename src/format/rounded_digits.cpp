@@ -60,7 +60,7 @@ Rest restOf(u128 fraction) {
 // floor(m * 2^q / 10^k) and its remainder, where both sides fit in 128 bits and the quotient in
 // 64. With 10^k = 5^k * 2^k only a power of five is ever multiplied or divided; the power of two
 // is a shift, and a fraction's divisor is nothing else.
-std::optional<Cut> cut(std::uint64_t m, int q, int k) {
+[[gnu::always_inline]] inline std::optional<Cut> cut(std::uint64_t m, int q, int k) {
     if (k <= 0) {
         if (-k > 32) return std::nullopt;  // m * 5^33 may pass 2^128
         const u128 n = m * powersOfFive[-k];
