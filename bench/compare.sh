@@ -66,34 +66,38 @@ PY
 rounds=${ROUNDS:-10}
 [ "$rounds" -ge 1 ] || { echo "ROUNDS must be at least 1" >&2; exit 2; }
 
-# interleaved NAME OURS BC HYPERFINE-OPTIONS...: one hyperfine run of both commands a round,
-# bc first in every second round; prints the median ratio bc/ours with its spread.
+# interleaved NAME OURS BC OUR-RUNS BC-RUNS HYPERFINE-OPTIONS...: each round one hyperfine run
+# of each command, bc first in every second round; prints the median ratio bc/ours with its
+# spread. A short command gets more runs, so that a burst of load is not most of its median.
 interleaved() {
-    local name=$1 ours=$2 bc=$3
-    shift 3
+    local name=$1 ours=$2 bc=$3 ourRuns=$4 bcRuns=$5
+    shift 5
     for ((round = 1; round <= rounds; round++)); do
-        if ((round % 2)); then
-            hyperfine "$@" --export-json "$work/$name.$round.json" "$ours" "$bc"
-        else
-            hyperfine "$@" --export-json "$work/$name.$round.json" "$bc" "$ours"
-        fi >/dev/null 2>"$work/$name.$round.log" || { cat "$work/$name.$round.log" >&2; exit 1; }
+        local order=(ours bc)
+        ((round % 2)) || order=(bc ours)
+        for tool in "${order[@]}"; do
+            if [ "$tool" = ours ]; then
+                hyperfine "$@" --runs "$ourRuns" --export-json "$work/$name.$round.ours.json" "$ours"
+            else
+                hyperfine "$@" --runs "$bcRuns" --export-json "$work/$name.$round.bc.json" "$bc"
+            fi >/dev/null 2>"$work/$name.$round.log" || { cat "$work/$name.$round.log" >&2; exit 1; }
+        done
     done
-    python3 - "$ours" "$work/$name" "$rounds" <<'PY'
+    python3 - "$work/$name" "$rounds" <<'PY'
 import json, statistics, sys
-ours, stem, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
-ratios, our_times, bc_times, runs = [], [], [], 0
+stem, rounds = sys.argv[1], int(sys.argv[2])
+ratios, our_times, bc_times = [], [], []
 for r in range(1, rounds + 1):
-    results = json.load(open(f"{stem}.{r}.json"))["results"]
-    mine = next(x for x in results if x["command"] == ours)
-    theirs = next(x for x in results if x["command"] != ours)
+    mine = json.load(open(f"{stem}.{r}.ours.json"))["results"][0]
+    theirs = json.load(open(f"{stem}.{r}.bc.json"))["results"][0]
     ratios.append(theirs["median"] / mine["median"])
     our_times.append(mine["median"])
     bc_times.append(theirs["median"])
-    runs = len(mine["times"])
+    runs = (len(mine["times"]), len(theirs["times"]))
 ms = lambda t: f"{statistics.median(t) * 1000:.2f} ms"
 print(f"bc/tallypad-cli = {statistics.median(ratios):.1f} "
-      f"({min(ratios):.1f} to {max(ratios):.1f} over {rounds} rounds of {runs} runs each; "
-      f"tallypad-cli {ms(our_times)}, bc -l {ms(bc_times)})")
+      f"({min(ratios):.1f} to {max(ratios):.1f} over {rounds} rounds of {runs[0]} and {runs[1]} "
+      f"runs; tallypad-cli {ms(our_times)}, bc -l {ms(bc_times)})")
 PY
 }
 
@@ -102,10 +106,10 @@ echo "        lines.ours $(sha256sum <"$work/lines.ours" | cut -c1-16), lines.bc
 
 # Started without a shell: at a millisecond a run, the shell would be most of what is measured.
 # (bc reads its file, then the empty standard input that hyperfine gives it.)
-echo "One expression '2+3*4': $(interleaved one "$cli 2+3*4" "bc -l $work/one.txt" \
-    -N --warmup 10 --runs 30) (target: at least 1)"
+echo "One expression '2+3*4': $(interleaved one "$cli 2+3*4" "bc -l $work/one.txt" 30 30 \
+    -N --warmup 10) (target: at least 1)"
 echo "100,000 lines:          $(interleaved lines "$cli --import $work/symbols.txt <$work/lines.ours" \
-    "bc -l <$work/lines.bc" --warmup 1 --runs 3) (target: at least 25)"
+    "bc -l <$work/lines.bc" 15 3 --warmup 1) (target: at least 25)"
 
 # Peak resident memory of whole runs over the first 1,000 and all 1,000,000 lines of the
 # corpus repeated, from GNU time: a child of python would count python's own pages from before
