@@ -38,7 +38,7 @@ bool insignificantPair(double left, double right) {
 
 // Two normal summands whose binary exponents differ by at most 51 are never such a pair
 // (small * 2^52 reaches past big's exponent): most sums are told by their exponent bits alone.
-bool insignificantSum(double left, double right) {
+[[gnu::always_inline]] inline bool insignificantSum(double left, double right) {
     const auto exponentBits = [](double x) {
         return static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52 & 0x7FF);
     };

@@ -48,10 +48,6 @@ int MathExpr::nextToken() {
     if (static_cast<unsigned>(byte - '1') < 9 && base_ == 10) {
         std::int64_t exact = byte - '0';
         int q = p + 1;
-        const int size = static_cast<int>(text_.size());
-        for (std::int64_t eight;
-             exact < EightDigitRoom && q + 8 <= size && (eight = eightDigitsAt(s + q)) >= 0; q += 8)
-            exact = exact * 100000000 + eight;
         for (; exact <= exactLimitOf(10) && is(s[q], charclass::Digit); ++q)
             exact = exact * 10 + (s[q] - '0');
         if (!is(s[q], charclass::NumberPart)) {
