@@ -190,7 +190,8 @@ double MathExpr::expression() {
         raiseError(NestingTooDeep);
         return 1;
     }
-    return powerLevel();
+    // The primary without its switch: the token told it already.
+    return powerAfter(postfixAfter(token_ == Number ? number() : parenthesized()));
 }
 
 // unary := ('+' | '-' | '~') unary | function-of-one-argument unary | power
@@ -262,27 +263,33 @@ double MathExpr::unaryLevel() {
 // primary := number | '#' [digits] | '(' expression ')' | name ['=' expression] | call
 [[gnu::always_inline]] inline double MathExpr::primary() {
     switch (token_) {
-        case Number: {
-            const double value = numberValue_;
-            operatorCheck();
-            return value;
-        }
+        case Number:
+            return number();
         case '#':
             return reference();
-        case '(': {
-            const double value = expression();
-            if (token_ == ')')
-                nextToken();
-            else
-                raiseError(ParenExpected);
-            return value;
-        }
+        case '(':
+            return parenthesized();
         case Name:
             return named();
         default:
             raiseError(PrimaryExpected);
             return 1;
     }
+}
+
+[[gnu::always_inline]] inline double MathExpr::number() {
+    const double value = numberValue_;
+    operatorCheck();
+    return value;
+}
+
+[[gnu::always_inline]] inline double MathExpr::parenthesized() {
+    const double value = expression();
+    if (token_ == ')')
+        nextToken();
+    else
+        raiseError(ParenExpected);
+    return value;
 }
 
 // reference := '#' [digits]   (the digits follow the '#' directly)

@@ -126,6 +126,8 @@ class MathExpr {
     double postfixLevel();
     double postfixAfter(double value);  // the postfix operators after a primary
     double primary();
+    double number();         // number, and the operator check after it
+    double parenthesized();  // '(' expression ')', from the '('
     double reference();
     double named();
     double callInParens(const Symbol& function);
