@@ -8,6 +8,7 @@
 #include <limits>
 #include <new>
 
+#include "engine/char_classes.h"
 #include "engine/nesting_scope.h"
 #include "engine/stack_floor.h"
 #include "functions/builtins.h"
@@ -279,7 +280,18 @@ double MathExpr::unaryLevel() {
 
 [[gnu::always_inline]] inline double MathExpr::number() {
     const double value = numberValue_;
-    operatorCheck();
+    // Most numbers are followed at once by an operator of one byte or by the end: that token
+    // is read here, as nextToken would, without the calls. Neither is an operand.
+    const auto byte = static_cast<unsigned char>(text_.data()[scanPos_]);
+    if (charclass::is(byte, charclass::SingleToken)) {
+        tokenStart_ = scanPos_++;
+        token_ = byte;
+    } else if (byte == '\0' && scanPos_ == static_cast<int>(text_.size())) {
+        tokenStart_ = scanPos_;
+        token_ = End;
+    } else {
+        operatorCheck();
+    }
     return value;
 }
 
