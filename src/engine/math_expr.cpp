@@ -278,29 +278,35 @@ double MathExpr::unaryLevel() {
     }
 }
 
-[[gnu::always_inline]] inline double MathExpr::number() {
-    const double value = numberValue_;
-    // Most numbers are followed at once by an operator of one byte or by the end: that token
-    // is read here, as nextToken would, without the calls. Neither is an operand.
+// The token after an operand is most often an operator of one byte or the end: those are
+// read here, as nextToken reads them, without its call. Neither is an operand.
+[[gnu::always_inline]] inline bool MathExpr::quickTokenAfterOperand() {
     const auto byte = static_cast<unsigned char>(text_.data()[scanPos_]);
     if (charclass::is(byte, charclass::SingleToken)) {
         tokenStart_ = scanPos_++;
         token_ = byte;
-    } else if (byte == '\0' && scanPos_ == static_cast<int>(text_.size())) {
+        return true;
+    }
+    if (byte == '\0' && scanPos_ == static_cast<int>(text_.size())) {
         tokenStart_ = scanPos_;
         token_ = End;
-    } else {
-        operatorCheck();
+        return true;
     }
+    return false;
+}
+
+[[gnu::always_inline]] inline double MathExpr::number() {
+    const double value = numberValue_;
+    if (!quickTokenAfterOperand()) operatorCheck();
     return value;
 }
 
 [[gnu::always_inline]] inline double MathExpr::parenthesized() {
     const double value = expression();
-    if (token_ == ')')
-        nextToken();
-    else
+    if (token_ != ')')
         raiseError(ParenExpected);
+    else if (!quickTokenAfterOperand())
+        nextToken();
     return value;
 }
 

@@ -126,8 +126,9 @@ class MathExpr {
     double postfixLevel();
     double postfixAfter(double value);  // the postfix operators after a primary
     double primary();
-    double number();         // number, and the operator check after it
-    double parenthesized();  // '(' expression ')', from the '('
+    double number();                // number, and the operator check after it
+    bool quickTokenAfterOperand();  // a one-byte operator or the end, else false
+    double parenthesized();         // '(' expression ')', from the '('
     double reference();
     double named();
     double callInParens(const Symbol& function);
