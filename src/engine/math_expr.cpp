@@ -186,6 +186,14 @@ double MathExpr::expression() {
 // taking them here saves a call per operand and a return per nesting level.
 [[gnu::always_inline]] inline double MathExpr::operand() {
     if (token_ != Number && token_ != '(') return unaryLevel();
+    // A number in shallow nesting, with no power or postfix after it, holds no level open
+    // while anything nests, and such a level could not be too deep.
+    if (token_ == Number && budget_->depth + 1 < NestingScope::StackCheckDepth) {
+        const double value = number();
+        if (token_ != '^' && token_ != 0xFD && token_ != 0xFC && token_ != '!') return value;
+        NestingScope level(*budget_, 1);
+        return powerAfter(postfixAfter(value));
+    }
     NestingScope level(*budget_, 1);
     if (level.tooDeep()) {
         raiseError(NestingTooDeep);
