@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The engine benchmark's rows as ratios against muparser, from one run of build/bench/bench_engine
 # (or BENCH=path): per row the whole EXE (tallypad) and parse-and-evaluate alone (engine), with
-# their geometric means. By default every benchmark runs 10 times in a random order and each
+# their geometric means. By default every benchmark runs 20 times in a random order and each
 # time is the median of its runs, so that a change in the machine's load falls on all alike;
 # arguments given replace those settings (e.g. --benchmark_min_time=0.5 for one long run each).
 set -euo pipefail
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 bench=${BENCH:-build/bench/bench_engine}
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
-[ $# -gt 0 ] || set -- --benchmark_enable_random_interleaving=true --benchmark_repetitions=10 \
+[ $# -gt 0 ] || set -- --benchmark_enable_random_interleaving=true --benchmark_repetitions=20 \
     --benchmark_min_time=0.05
 "$bench" --benchmark_format=json "$@" >"$json"
 python3 - "$json" <<'PY'

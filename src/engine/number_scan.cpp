@@ -164,7 +164,8 @@ void exactDigits(Scan& n) {
 
 // integer := { digit | blank }, after the exact leading digits; stops before a ':'
 bool integerDigits(Scan& n) {
-    const double digitLimit = MaxDouble / n.b;
+    // Decimal first: the division by a constant is folded, one by the base is slow.
+    const double digitLimit = n.b == 10 ? MaxDouble / 10 : MaxDouble / n.b;
     for (; n.p < n.size; ++n.p) {
         const unsigned char c = n.byte();
         if (is(c, charclass::HexDigit)) {
@@ -216,7 +217,7 @@ bool fraction(Scan& n) {
     while (n.p < n.size && is(n.byte(), charclass::NumberBlank)) ++n.p;
     const int digitCap = n.b == 10 ? 256 : 2560 / n.b;
     const int capError = n.b == 10 ? TooManyDecimals : InvalidNumber;
-    const int checkFrom = 150 / n.b;
+    const int checkFrom = n.b == 10 ? 15 : 150 / n.b;
     int j = 0;  // fraction digits
     // Decimal digits up to the checkFrom-th significant one, summed as an integer: the
     // significance check fails no digit before the 16th, and 15 digits stay below 2^53.
