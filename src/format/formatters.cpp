@@ -60,8 +60,12 @@ std::optional<std::string> chars(double x, std::chars_format format, int precisi
 // the exponent is below the precision and the zeros of the fraction are dropped with its point.
 // Below 10^17 an integer double converts to an integer exactly. Nothing is written otherwise.
 char* writeShortInteger(char* out, double x, int precision) {
-    static constexpr double tens[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
-                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    static constexpr auto tens = [] {
+        std::array<double, 18> powers{};
+        for (std::size_t i = 0; i < powers.size(); ++i)
+            powers[i] = static_cast<double>(PowersOfTen[i]);
+        return powers;
+    }();
     const double magnitude = std::fabs(x);
     if (!(magnitude < tens[precision])) return nullptr;
     const auto integer = static_cast<std::uint64_t>(magnitude);
@@ -86,29 +90,12 @@ static_assert(std::endian::native == std::endian::little, "digits are stored a w
 // The precision's digits left-aligned in 17 characters, zeros after them. Returns how many are
 // left once the zeros that end them are dropped.
 int writeDigits(char* out, std::uint64_t digits, int precision) {
-    static constexpr std::uint64_t tens[] = {1,
-                                             10,
-                                             100,
-                                             1000,
-                                             10000,
-                                             100000,
-                                             1000000,
-                                             10000000,
-                                             100000000,
-                                             1000000000,
-                                             10000000000,
-                                             100000000000,
-                                             1000000000000,
-                                             10000000000000,
-                                             100000000000000,
-                                             1000000000000000,
-                                             10000000000000000};
     constexpr std::uint64_t ascii = 0x3030303030303030;
-    const std::uint64_t scaled = digits * tens[17 - precision];
-    const std::uint64_t first = scaled / tens[16];
-    const std::uint64_t rest = scaled - first * tens[16];
-    const auto high = static_cast<std::uint32_t>(rest / tens[8]);
-    const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(rest - high * tens[8]));
+    const std::uint64_t scaled = digits * PowersOfTen[17 - precision];
+    const std::uint64_t first = scaled / PowersOfTen[16];
+    const std::uint64_t rest = scaled - first * PowersOfTen[16];
+    const auto high = static_cast<std::uint32_t>(rest / PowersOfTen[8]);
+    const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(rest - high * PowersOfTen[8]));
     const std::uint64_t highDigits = eightDigits(high);
     out[0] = static_cast<char>('0' + first);
     const std::uint64_t highText = highDigits + ascii, lowText = low + ascii;

@@ -16,26 +16,6 @@ constexpr auto powersOfFive = [] {
     return powers;
 }();
 
-constexpr std::uint64_t powersOfTen[] = {1,
-                                         10,
-                                         100,
-                                         1000,
-                                         10000,
-                                         100000,
-                                         1000000,
-                                         10000000,
-                                         100000000,
-                                         1000000000,
-                                         10000000000,
-                                         100000000000,
-                                         1000000000000,
-                                         10000000000000,
-                                         100000000000000,
-                                         1000000000000000,
-                                         10000000000000000,
-                                         100000000000000000,
-                                         1000000000000000000};
-
 // What the integer division left behind, against half the divisor.
 enum class Rest { Zero, BelowHalf, Half, AboveHalf };
 
@@ -127,7 +107,7 @@ std::optional<RoundedDigits> roundedDigits(double x, int precision) {
     int exponent = ((b.exponent + 52) * 78913) >> 18;
     auto c = cut(b.mantissa, b.exponent, exponent - precision + 1);
     if (!c) return std::nullopt;
-    if (c->floor >= powersOfTen[precision]) {
+    if (c->floor >= PowersOfTen[precision]) {
         // One digit too many: dropping it keeps the exact remainder's verdict.
         ++exponent;
         const auto last = c->floor % 10;
@@ -138,8 +118,8 @@ std::optional<RoundedDigits> roundedDigits(double x, int precision) {
                                           : Rest::AboveHalf;
     }
     std::uint64_t digits = c->floor + (roundsUp(c->floor, c->rest) ? 1 : 0);
-    if (digits == powersOfTen[precision]) {
-        digits = powersOfTen[precision - 1];  // 9.99 became 10.0
+    if (digits == PowersOfTen[precision]) {
+        digits = PowersOfTen[precision - 1];  // 9.99 became 10.0
         ++exponent;
     }
     return RoundedDigits{digits, exponent};

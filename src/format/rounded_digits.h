@@ -1,7 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+
+// 10^0 to 10^19, every power of ten a 64-bit integer holds; up to 10^22 each is also exact as
+// a double.
+inline constexpr auto PowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 // Decimal digits of a double's exact binary value, rounded as printf rounds them: to nearest,
 // half to even on an exact tie. Worked out in 128-bit integers, so only where those hold the
