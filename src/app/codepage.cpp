@@ -89,6 +89,19 @@ bool validUtf8(std::string_view text) {
     return true;
 }
 
+// Each sequence read gives one byte written, so out may be where utf8 is.
+template <typename Put>
+void decodeToCp850(std::string_view utf8, Put put) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        if (auto c = decodeUtf8(utf8, pos)) {
+            put(toCp850(*c));
+        } else {
+            put(MissingCharacter);  // one for each byte that starts no valid sequence
+            ++pos;
+        }
+    }
+}
+
 }  // namespace
 
 bool isAscii(std::string_view text) {
@@ -109,14 +122,7 @@ std::string cp850ToUtf8(std::string_view cp850) {
 std::string utf8ToCp850(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        if (auto c = decodeUtf8(utf8, pos)) {
-            out += toCp850(*c);
-        } else {
-            out += MissingCharacter;  // one for each byte that starts no valid sequence
-            ++pos;
-        }
-    }
+    decodeToCp850(utf8, [&](char c) { out += c; });
     return out;
 }
 
@@ -130,4 +136,12 @@ void externalToCp850(std::string_view bytes, std::string& text) {
         text.assign(bytes);
     else
         text = utf8ToCp850(bytes);
+}
+
+std::size_t externalToCp850InPlace(char* bytes, std::size_t size) {
+    std::string_view text(bytes, size);
+    if (isAscii(text) || !validUtf8(text)) return size;
+    char* out = bytes;
+    decodeToCp850(text, [&](char c) { *out++ = c; });
+    return static_cast<std::size_t>(out - bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,6 @@ std::string utf8ToCp850(std::string_view utf8);
 std::string externalToCp850(std::string_view bytes);
 // The same into text, whose storage is reused from one line of input to the next.
 void externalToCp850(std::string_view bytes, std::string& text);
+// The same where the bytes are: code page 850 never takes more bytes than UTF-8, so a long
+// line needs no second buffer. Returns the new length.
+std::size_t externalToCp850InPlace(char* bytes, std::size_t size);

@@ -44,7 +44,7 @@ CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
             importFileName = argument;
             importPending = false;
         } else if (request == CommandLineRequest::Run) {
-            if (argument == "--help")
+            if (argument == "--help" || argument == "-h")
                 request = CommandLineRequest::Help;
             else if (argument == "--version")
                 request = CommandLineRequest::Version;
@@ -69,7 +69,7 @@ std::string helpText() {
            "  /noanim        turn the button animation off before the options are read\n"
            "  /ini NAME      profile file name in the home directory (default tallypad.ini)\n"
            "  /import FILE   import the symbols of FILE, relative to the program's directory\n"
-           "  --help         show this text and exit\n"
+           "  -h, --help     show this text and exit\n"
            "  --version      show the program's version and exit\n"
            "\n"
            "The home directory holds the profile and the input history: TALLYPAD_HOME when it\n"

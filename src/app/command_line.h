@@ -9,7 +9,7 @@ enum class CommandLineRequest { Run, Help, Version };
 // Walks the arguments after the program name once, into the start-up settings
 // (app/process.h): "/noanim", "/noicon", "/nosplash", "/ini" name, "/import" file, each
 // matched whole and ignoring ASCII case. Of the arguments that no switch awaits, the first
-// "--help" or "--version" (matched exactly) is returned as the request; anything else is
+// "--help" (or "-h") or "--version" (matched exactly) is returned as the request; anything else is
 // ignored. Reading the same arguments again sets the same settings.
 CommandLineRequest readCommandLine(const std::vector<std::string>& arguments);
 CommandLineRequest readCommandLine(int argc, const char* const argv[]);

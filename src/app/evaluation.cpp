@@ -14,9 +14,15 @@ class CallbackScope {
     ~CallbackScope() { mainExpr.setOnStatement({}); }
 };
 
-}  // namespace
+// The main evaluator reads a borrowed text only while it evaluates it.
+class BorrowedTextScope {
+  public:
+    explicit BorrowedTextScope(std::string_view text) { mainExpr.borrowText(text); }
+    ~BorrowedTextScope() { mainExpr.setText({}); }
+};
 
-EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) {
+// Evaluates the text the main evaluator holds.
+EvaluationOutcome evaluateMainText(StatementSink& sink) {
     EvaluationOutcome outcome;
     auto statementDone = [&](double value) {
         // A floating-point signal ends the input at the statement it arrived in, as a trap
@@ -36,7 +42,6 @@ EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) 
         sink.showValue(value, text.view());
     };
     CallbackScope scope(statementDone);
-    mainExpr.setText(text);
     try {
         mainExpr.evaluate();
         takePendingFloatingPointException();
@@ -48,4 +53,16 @@ EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) 
         outcome = {EvaluationEnd::Unexpected, UnexpectedExceptionText};
     }
     return outcome;
+}
+
+}  // namespace
+
+EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink) {
+    mainExpr.setText(text);
+    return evaluateMainText(sink);
+}
+
+EvaluationOutcome evaluateInputTextInPlace(std::string_view text, StatementSink& sink) {
+    BorrowedTextScope scope(text);
+    return evaluateMainText(sink);
 }

@@ -27,3 +27,6 @@ struct EvaluationOutcome {
 // Math errors, floating-point exceptions and anything else thrown are caught here and come
 // back as the outcome (not through the sink), as they leave the evaluation at once.
 EvaluationOutcome evaluateInputText(std::string_view text, StatementSink& sink);
+// The same for a text that stays alive and unchanged until this returns, with a NUL after its
+// end: the main evaluator reads it in place, so that a long line of a script is held once.
+EvaluationOutcome evaluateInputTextInPlace(std::string_view text, StatementSink& sink);

@@ -12,10 +12,12 @@ QMessageBox::Icon boxIcon(unsigned style) {
     return QMessageBox::NoIcon;
 }
 
-int show(const MessageBoxText& message) {
+int show(const MessageBoxText& message, const std::string& detail = {}) {
     const bool question = (message.style & 0x000F) == MessageYesNo;
     QMessageBox box(boxIcon(message.style), fromCp850(message.title), fromCp850(message.text),
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    // Shown at once, not behind a button: the line is what the user needs to mend the file.
+    if (!detail.empty()) box.setInformativeText(fromCp850(detail));
     int reply = box.exec();
     if (!question) return ReplyOk;
     return reply == QMessageBox::Yes ? ReplyYes : ReplyNo;
@@ -29,6 +31,10 @@ int showMessage(unsigned style, int id, std::initializer_list<MessageArg> args) 
 
 int showMessage(int id, std::initializer_list<MessageArg> args) {
     return show(composeMessage(id, args));
+}
+
+int showMessage(int id, std::initializer_list<MessageArg> args, const std::string& detail) {
+    return show(composeMessage(id, args), detail);
 }
 
 void showWarning(const std::string& text) {

@@ -12,6 +12,8 @@ class QWidget;
 int showMessage(unsigned style, int id, std::initializer_list<MessageArg> args = {});
 // With the style the table gives the message.
 int showMessage(int id, std::initializer_list<MessageArg> args = {});
+// The same with a detail (code page 850) under the text, such as where an import stopped.
+int showMessage(int id, std::initializer_list<MessageArg> args, const std::string& detail);
 
 // A warning of the program's own, outside the message table (code page 850 text).
 void showWarning(const std::string& text);

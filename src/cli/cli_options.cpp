@@ -111,11 +111,29 @@ std::string takeDecimal(CliSettings& s, std::string_view v) {
     return "";
 }
 
+// '-' reads standard input at its place, as an argument and as the file of --file.
+void addInput(std::vector<CliInput>& inputs, std::string_view text, CliInput::Kind kind) {
+    if (text == StandardInputArgument)
+        inputs.push_back({CliInput::Kind::StandardInput, {}});
+    else
+        inputs.push_back({kind, std::string(text)});
+}
+
+void keep(std::optional<std::string>& setting, std::string_view name) {
+    setting = std::string(name);
+}
+void keep(std::vector<std::string>& setting, std::string_view name) {
+    setting.emplace_back(name);
+}
+void keep(std::vector<CliInput>& inputs, std::string_view name) {
+    addInput(inputs, name, CliInput::Kind::File);
+}
+
 // The file-name options differ only in where the name is kept.
-template <std::optional<std::string> CliSettings::*Setting>
+template <auto Setting>
 std::string takeFileName(CliSettings& s, std::string_view v) {
     if (v.empty()) return "must not be empty";
-    s.*Setting = std::string(v);
+    keep(s.*Setting, v);
     return "";
 }
 
@@ -131,7 +149,8 @@ constexpr OptionEntry OptionTable[] = {
     {"positions", 0, nullptr, [](CliSettings& s) { s.positions = true; }},
     {"ini", 0, takeFileName<&CliSettings::iniName>, nullptr},
     {"no-profile", 0, nullptr, [](CliSettings& s) { s.noProfile = true; }},
-    {"import", 0, takeFileName<&CliSettings::importFile>, nullptr},
+    {"import", 0, takeFileName<&CliSettings::importFiles>, nullptr},
+    {"file", 'f', takeFileName<&CliSettings::inputs>, nullptr},
     {"export", 0, takeFileName<&CliSettings::exportFile>, nullptr},
     {"help", 'h', nullptr, [](CliSettings& s) { s.help = true; }},
     {"version", 'V', nullptr, [](CliSettings& s) { s.version = true; }},
@@ -192,11 +211,12 @@ int namesStartingWith(std::string_view typed) {
     return count;
 }
 
-// '-' and a digit, a point or a bracket begins a negative expression such as '-2^2', never an
-// option; '-' followed by a letter is one, and so is anything after "--".
-bool isNegativeExpression(const char* argument) {
-    return argument[0] == '-' && argument[1] != '\0' && argument[1] != '-' &&
-           !std::isalpha(static_cast<unsigned char>(argument[1]));
+// '-' or "--" and then a digit, a point or a bracket begins an expression such as '-2^2' or
+// '--2', never an option; '-' or "--" followed by a letter is one. "--" alone ends the options.
+bool isNegativeExpression(std::string_view argument) {
+    if (!argument.starts_with('-') || argument == "-" || argument == "--") return false;
+    std::size_t dashes = argument.starts_with("--") ? 2 : 1;
+    return !std::isalpha(static_cast<unsigned char>(argument[dashes]));
 }
 
 // The usage error of a '?' or ':' from getopt_long; typed is the argument it stopped at.
@@ -213,8 +233,9 @@ std::string usageError(int result, int code, std::string_view typed) {
 }  // namespace
 
 bool CliSettings::readsStandardInput() const {
-    return expressions.empty() ||
-           std::ranges::find(expressions, StandardInputArgument) != expressions.end();
+    return inputs.empty() || std::ranges::any_of(inputs, [](const CliInput& input) {
+               return input.kind == CliInput::Kind::StandardInput;
+           });
 }
 
 CliParse parseCommandLine(const std::vector<std::string>& arguments) {
@@ -238,13 +259,13 @@ CliParse parseCommandLine(const std::vector<std::string>& arguments) {
     for (;;) {
         // Only between arguments: a cluster of short options in progress begins with a letter.
         if (optind < argc && isNegativeExpression(argv[optind])) {
-            settings.expressions.emplace_back(argv[optind++]);
+            addInput(settings.inputs, argv[optind++], CliInput::Kind::Expression);
             continue;
         }
         int code = getopt_long(argc, argv.data(), shortOptions, table.longOptions.data(), nullptr);
         if (code == -1) break;
         if (code == NonOption) {
-            settings.expressions.emplace_back(optarg);
+            addInput(settings.inputs, optarg, CliInput::Kind::Expression);
             continue;
         }
         if (code == '?' || code == ':') {
@@ -261,7 +282,8 @@ CliParse parseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     // Everything after "--" is an expression.
-    for (int i = optind; i < argc; ++i) settings.expressions.emplace_back(argv[i]);
+    for (int i = optind; i < argc; ++i)
+        addInput(settings.inputs, argv[i], CliInput::Kind::Expression);
     return parse;
 }
 
@@ -283,10 +305,14 @@ std::string usageText() {
            ");\n"
            "                              hist 0 is then the oldest result kept\n"
            "  --force-iso                 force ISO compliance\n"
-           "  --positions                 prefix error lines with the error position and a tab\n"
+           "  --positions                 prefix error lines with the error position and a tab;\n"
+           "                              a line of a file names its column (from 1) too\n"
            "  --ini NAME                  profile file name in the home directory\n"
            "  --no-profile                do not read the profile\n"
-           "  --import FILE               declare the symbols of a symbol file for this run\n"
+           "  --import FILE               declare the symbols of a symbol file for this run;\n"
+           "                              each of several in turn\n"
+           "  -f, --file FILE             evaluate each line of FILE at this place ('-' for\n"
+           "                              standard input); an error names FILE:LINE:\n"
            "  --export FILE               write the user symbols to FILE after the inputs\n"
            "  -h, --help                  show this text\n"
            "  -V, --version               show the program's version\n"

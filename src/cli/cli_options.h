@@ -11,6 +11,13 @@
 // memory, and hist still reaches far back.
 constexpr int DefaultResultsKept = 10000;
 
+// One input of the command line, in the order given.
+struct CliInput {
+    enum class Kind { Expression, StandardInput, File };
+    Kind kind;
+    std::string text;  // the expression as given, not yet converted, or the file name
+};
+
 // What the command line of tallypad-cli asks for.
 struct CliSettings {
     ModeChoice mode;
@@ -23,17 +30,16 @@ struct CliSettings {
     bool version = false;
     bool noProfile = false;
     std::optional<std::string> iniName;
-    std::optional<std::string> importFile;
+    std::vector<std::string> importFiles;  // in the order given
     std::optional<std::string> exportFile;
-    // As given, not yet converted; StandardInputArgument among them stands for the lines of
-    // standard input at that place.
-    std::vector<std::string> expressions;
+    std::vector<CliInput> inputs;
 
-    // No expressions at all, or a StandardInputArgument among them.
+    // No inputs at all, or standard input among them.
     bool readsStandardInput() const;
 };
 
-// '-' is never a whole expression, so it can stand for standard input as in other tools.
+// '-' is never a whole expression, so it can stand for standard input as in other tools, as
+// an argument and as the file of --file.
 inline constexpr std::string_view StandardInputArgument = "-";
 
 struct CliParse {

@@ -6,9 +6,13 @@
 
 bool InputLoop::evaluate(std::string_view external) {
     externalToCp850(external, text_);
-    EvaluationOutcome outcome = evaluateInputText(text_, output_);
+    return evaluateText(text_, nullptr);
+}
+
+bool InputLoop::evaluateText(std::string_view cp850, const InputPlace* place) {
+    EvaluationOutcome outcome = evaluateInputTextInPlace(cp850, output_);
     if (outcome.end == EvaluationEnd::Completed) return true;
-    output_.reportFailure(text_, outcome);
+    output_.reportFailure(cp850, outcome, place);
     anyFailed_ = true;
     return false;
 }
@@ -24,11 +28,17 @@ struct LineBuffer {
 
 }  // namespace
 
-bool InputLoop::runStream(std::FILE* stream) {
+// The line is converted and evaluated where getline put it: a line of a gigabyte is held once.
+bool InputLoop::runStream(std::FILE* stream, std::string_view source) {
     LineBuffer buffer;
+    InputPlace place{source, 0};
     for (ssize_t length; (length = getline(&buffer.data, &buffer.capacity, stream)) >= 0;) {
+        ++place.line;
         std::string_view line(buffer.data, static_cast<std::size_t>(length));
-        if (trimLineEnd(line)) evaluate(line);
+        if (!trimLineEnd(line)) continue;
+        std::size_t size = externalToCp850InPlace(buffer.data, line.size());
+        buffer.data[size] = '\0';
+        evaluateText({buffer.data, size}, &place);
     }
     return !std::ferror(stream);
 }

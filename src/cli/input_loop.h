@@ -16,13 +16,16 @@ class InputLoop {
     // Returns false when it failed.
     bool evaluate(std::string_view external);
 
-    // Each line is one input; empty lines are skipped and a CR before the LF is dropped.
+    // Each line is one input; empty lines are skipped and a CR before the LF is dropped. A
+    // failing line is reported with source (StandardInputName or a file name) and its number.
     // False when the stream could not be read to its end.
-    bool runStream(std::FILE* stream);
+    bool runStream(std::FILE* stream, std::string_view source);
 
     bool anyFailed() const { return anyFailed_; }
 
   private:
+    bool evaluateText(std::string_view cp850, const InputPlace* place);
+
     TerminalOutput& output_;
     std::string text_;  // the input in code page 850, its storage kept between inputs
     bool anyFailed_ = false;

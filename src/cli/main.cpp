@@ -1,8 +1,11 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,12 +53,15 @@ bool startUp(const CliSettings& settings, const char* argv0) {
     resultHistoryLimit = settings.resultsKept;
     if (stored) loadStoredSymbols();
     profile.close();
-    return !settings.importFile || importForRun(*settings.importFile);
+    bool imported = true;
+    for (const std::string& file : settings.importFiles) imported = importForRun(file) && imported;
+    return imported;
 }
 
 // The standard streams' buffers for a run from a file or pipe; stdout's is flushed at exit.
 char inputBlock[1 << 16];
 char outputBlock[1 << 16];
+char fileBlock[1 << 16];  // the file of --file being read; one is open at a time
 
 // The 4 KiB default blocks cost a read or write call each, some percent of a long run. The C
 // library takes a size only with a buffer, and only before the stream's first use.
@@ -70,24 +76,57 @@ bool runStandardInput(InputLoop& loop, bool interactive) {
         runInteractive(loop);
         return true;
     }
-    if (loop.runStream(stdin)) return true;
+    if (loop.runStream(stdin, StandardInputName)) return true;
     std::fflush(stdout);
     std::fputs("tallypad-cli: cannot read standard input\n", stderr);
     return false;
 }
 
-// The expressions in order, standard input where it is named or when nothing else is given.
+// Closes the file of --file however its reading ends.
+struct InputFile {
+    std::FILE* stream;
+    explicit InputFile(const std::string& name) : stream(std::fopen(name.c_str(), "re")) {}
+    ~InputFile() {
+        if (stream) std::fclose(stream);
+    }
+};
+
+// The lines of a file of --file; false when it could not be read to its end. The inputs after
+// it still run, as other tools go on after a file they cannot read.
+bool runFile(InputLoop& loop, const std::string& name) {
+    InputFile file(name);
+    if (file.stream) {
+        std::setvbuf(file.stream, fileBlock, _IOFBF, sizeof fileBlock);
+        if (loop.runStream(file.stream, name)) return true;
+    }
+    int error = errno;
+    std::fflush(stdout);
+    std::fprintf(stderr, "tallypad-cli: cannot read %s: %s\n", name.c_str(), std::strerror(error));
+    return false;
+}
+
+// The inputs in order, standard input where it is named or when nothing else is given.
 bool runInputs(const CliSettings& settings, InputLoop& loop, bool interactive) {
-    if (settings.readsStandardInput() && !interactive) setUpStreamBuffers();
-    if (settings.expressions.empty()) return runStandardInput(loop, interactive);
-    for (const std::string& expression : settings.expressions) {
-        if (expression != StandardInputArgument) {
-            loop.evaluate(expression);
-        } else if (!runStandardInput(loop, interactive)) {
-            return false;
+    bool readsLines = std::ranges::any_of(settings.inputs, [](const CliInput& input) {
+        return input.kind != CliInput::Kind::Expression;
+    });
+    if ((settings.inputs.empty() || readsLines) && !interactive) setUpStreamBuffers();
+    if (settings.inputs.empty()) return runStandardInput(loop, interactive);
+    bool succeeded = true;
+    for (const CliInput& input : settings.inputs) {
+        switch (input.kind) {
+            case CliInput::Kind::Expression:
+                loop.evaluate(input.text);
+                break;
+            case CliInput::Kind::StandardInput:
+                if (!runStandardInput(loop, interactive)) return false;
+                break;
+            case CliInput::Kind::File:
+                succeeded = runFile(loop, input.text) && succeeded;
+                break;
         }
     }
-    return true;
+    return succeeded;
 }
 
 }  // namespace

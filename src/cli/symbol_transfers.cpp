@@ -20,6 +20,8 @@ bool report(const TransferOutcome& outcome) {
     // The file name is an argument of the text, never a format of its own.
     MessageBoxText message = composeMessage(outcome.message, {std::string_view(outcome.argument)});
     std::fprintf(stderr, "%s\n", cp850ToUtf8(message.text).c_str());
+    if (!outcome.detail.empty())
+        std::fprintf(stderr, "tallypad-cli: %s\n", cp850ToUtf8(outcome.detail).c_str());
     return false;
 }
 

@@ -21,7 +21,8 @@ void TerminalOutput::showValue(double, std::string_view text) {
         writeLine(stdout, cp850ToUtf8(text));
 }
 
-void TerminalOutput::reportFailure(std::string_view input, const EvaluationOutcome& outcome) {
+void TerminalOutput::reportFailure(std::string_view input, const EvaluationOutcome& outcome,
+                                   const InputPlace* place) {
     // Values printed before the failure stay ahead of it when both streams share a file.
     std::fflush(stdout);
     bool hasPosition = outcome.end == EvaluationEnd::EngineError && outcome.errorPosition >= 0;
@@ -30,7 +31,11 @@ void TerminalOutput::reportFailure(std::string_view input, const EvaluationOutco
         writeLine(stderr, caretLine(input, outcome.errorPosition));
     }
     std::string line;
-    if (positions_) {
+    if (place) {
+        line = "tallypad-cli: " + std::string(place->source) + ':' + std::to_string(place->line);
+        if (positions_ && hasPosition) line += ':' + std::to_string(outcome.errorPosition + 1);
+        line += ": ";
+    } else if (positions_) {
         line = hasPosition ? std::to_string(outcome.errorPosition) : "-";
         line += '\t';
     }

@@ -6,6 +6,15 @@
 
 #include "app/evaluation.h"
 
+// The name error messages give standard input's lines, as other tools do.
+inline constexpr std::string_view StandardInputName = "<stdin>";
+
+// Where a line of a script came from.
+struct InputPlace {
+    std::string_view source;  // StandardInputName or a file name as given
+    long line;                // counted from 1
+};
+
 // Where the results of an input go: each value on its own line of standard output, the
 // failure on one line of standard error, all in UTF-8.
 class TerminalOutput : public StatementSink {
@@ -18,8 +27,11 @@ class TerminalOutput : public StatementSink {
     void showError(const std::string&, int) override {}
 
     // One line "text", or with positions "offset<TAB>text" ('-' for errors without one);
-    // interactively preceded by the input with a caret under the error position.
-    void reportFailure(std::string_view input, const EvaluationOutcome& outcome);
+    // interactively preceded by the input with a caret under the error position. A line of a
+    // script is named in the compilers' form "tallypad-cli: source:line: text", with
+    // positions "source:line:column" where the column (from 1) is the caret's.
+    void reportFailure(std::string_view input, const EvaluationOutcome& outcome,
+                       const InputPlace* place = nullptr);
 
   private:
     bool positions_;

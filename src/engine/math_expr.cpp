@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -57,7 +58,8 @@ bool insignificantPair(double left, double right) {
 
 MathExpr::MathExpr(std::string_view text, SymbolTable* symbols, int nameBufferSize,
                    StatementCallback onStatement)
-    : text_(text),
+    : ownedText_(text),
+      text_(ownedText_),
       symbols_(symbols),
       nameBufferSize_(symbols && nameBufferSize > 0 ? std::min(nameBufferSize, NameCapacity) : 0),
       onStatement_(onStatement) {
@@ -65,7 +67,13 @@ MathExpr::MathExpr(std::string_view text, SymbolTable* symbols, int nameBufferSi
 }
 
 void MathExpr::setText(std::string_view text) {
-    text_.assign(text);
+    ownedText_.assign(text);
+    borrowText(ownedText_);
+}
+
+void MathExpr::borrowText(std::string_view text) {
+    assert(text.data()[text.size()] == '\0');
+    text_ = text;
     scanPos_ = 0;
     tokenStart_ = 0;
 }

@@ -57,6 +57,10 @@ class MathExpr {
     MathExpr& operator=(const MathExpr&) = delete;
 
     void setText(std::string_view text);
+    // Reads the text where it is instead of copying it, so that a very long line is held
+    // once. The caller keeps it alive and unchanged while it is read, with a NUL after its end
+    // (the scan stops there), and sets another text before it goes.
+    void borrowText(std::string_view text);
     // Evaluates every statement, calling onStatement after each (also the failing one).
     // Returns the last statement's value; errorCode() tells whether one failed.
     // Math errors leave as MathErr / FloatingPointException.
@@ -83,7 +87,7 @@ class MathExpr {
     int errorCode() const { return errorCode_; }
     // Offset into text(): where the scan stopped for tokenizer errors, else the token start.
     int errorPosition() const;
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return text_; }
     int scanPos() const { return scanPos_; }
     int tokenStart() const { return tokenStart_; }
 
@@ -143,7 +147,8 @@ class MathExpr {
     bool readArguments(int count, ArgumentList& values);
     double runBody(MathExpr& body, const double* arguments, int count);
 
-    std::string text_;
+    std::string ownedText_;
+    std::string_view text_;  // ownedText_, or a borrowed text
     int scanPos_ = 0;
     int tokenStart_ = 0;
     int base_ = 10;

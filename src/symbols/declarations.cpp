@@ -28,21 +28,31 @@ SharedCallAllowance::~SharedCallAllowance() {
 // The value of the last statement, or nothing when the evaluation failed: a variable never
 // takes the stand-in value of an error. A floating-point exception is left to the caller: at
 // start-up the window asks whether to go on with what was loaded before it.
-static std::optional<double> evaluateDefinition(const std::string& text) {
+static std::optional<double> evaluateDefinition(const std::string& text, std::string& failure) {
     try {
         // Its own evaluator, always in base 10, whatever base the window reads input in.
         MathExpr expr(text, &symbolTable, DefinitionNameBuffer);
         if (callAllowance) expr.limitCalls(*callAllowance);
         const double value = expr.evaluate();
         if (callAllowance) *callAllowance -= std::min(expr.calls(), *callAllowance);
-        if (expr.errorCode() != 0) return std::nullopt;
+        if (expr.errorCode() != 0) {
+            failure = errorText(expr.errorCode());
+            return std::nullopt;
+        }
         return value;
-    } catch (const MathErr&) {
+    } catch (const MathErr& e) {
+        failure = e.text();
         return std::nullopt;
     }
 }
 
 bool declareVariable(std::string_view declaration, std::string_view definition) {
+    std::string ignored;
+    return declareVariable(declaration, definition, ignored);
+}
+
+bool declareVariable(std::string_view declaration, std::string_view definition,
+                     std::string& failureText) {
     if (!isOneLine(declaration) || !isOneLine(definition)) return false;
     std::string text = toInternalConvention(definition);
     auto scanned = scanSymbolName(declaration);
@@ -54,7 +64,7 @@ bool declareVariable(std::string_view declaration, std::string_view definition) 
     const std::optional<double> oldValue = before && before->kind == SymbolKind::Variable
                                                ? std::optional(before->value)
                                                : std::nullopt;
-    auto value = evaluateDefinition(text);
+    auto value = evaluateDefinition(text, failureText);
     if (!value) {
         // A name new to the list would stand for nothing.
         if (isNew) variableList.removeVariableName(scanned->name);

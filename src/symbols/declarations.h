@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "symbols/user_symbol_lists.h"
@@ -15,6 +16,9 @@
 // engine or math error fails the declaration, leaves an existing variable as it was and takes
 // a new name out of the list again. A FloatingPointException passes to the caller.
 bool declareVariable(std::string_view declaration, std::string_view definition);
+// The same, and an engine or math error's text goes to failureText.
+bool declareVariable(std::string_view declaration, std::string_view definition,
+                     std::string& failureText);
 // The declaration is the name and its parameter list, such as "f(x;y)".
 bool declareFunction(std::string_view declaration, std::string_view definition);
 // While one lives, the definitions declareVariable evaluates share its allowance of

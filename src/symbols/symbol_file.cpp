@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/codepage.h"
@@ -53,6 +54,7 @@ SymbolFile::LineRead SymbolFile::nextLine(std::string& line) {
     line.clear();
     bool any = false;
     for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
+        if (!any) ++lineNumber_;
         any = true;
         if (c == '\n') break;
         // One byte more than fits, for the CR that may still come before the LF.
@@ -60,7 +62,11 @@ SymbolFile::LineRead SymbolFile::nextLine(std::string& line) {
         line += static_cast<char>(c);
     }
     if (!any) return LineRead::End;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A carriage return among the blanks that end a line is a blank too, so a stray one before
+    // the CR LF does no harm; one inside the text is still refused by the declarations.
+    std::size_t textEnd = line.find_last_not_of(" \t\r") + 1;  // 0 when there is no text
+    line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(textEnd), line.end(), '\r'),
+               line.end());
     if (firstLine_ && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
     firstLine_ = false;
     if (line.size() > MaxRawLineLength) return LineRead::TooLong;
@@ -79,7 +85,10 @@ std::optional<SymbolLine> SymbolFile::readSymbol() {
             return std::nullopt;
         }
         auto symbol = parseSymbolLine(line, ended_);
-        if (ended_) return std::nullopt;
+        if (ended_) {
+            unclosed_ = true;
+            return std::nullopt;
+        }
         if (symbol) return symbol;
     }
 }

@@ -39,6 +39,10 @@ class SymbolFile {
     // its ')' (taken as the end), or at a line too long to take (badLine() then says so).
     std::optional<SymbolLine> readSymbol();
     bool badLine() const { return badLine_; }
+    // Reading ended at a function line without its ')'.
+    bool unclosedLine() const { return unclosed_; }
+    // The number of the line read last, from 1; 0 before the first.
+    long lineNumber() const { return lineNumber_; }
 
     // False when the line cannot be written as one line of the file that reads back.
     bool writeSymbol(UserSymbolKind kind, std::string_view declaration,
@@ -57,6 +61,8 @@ class SymbolFile {
     Direction direction_;
     bool open_ = false;
     bool badLine_ = false;
+    bool unclosed_ = false;
+    long lineNumber_ = 0;
     bool ended_ = false;  // nothing more is read once the end was met
     bool firstLine_ = true;
     std::ifstream in_;

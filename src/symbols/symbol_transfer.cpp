@@ -5,6 +5,7 @@
 #include "app/codepage.h"
 #include "app/messages.h"
 #include "app/process.h"
+#include "engine/error_codes.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"
 #include "symbols/declarations.h"
@@ -25,19 +26,39 @@ static TransferOutcome importFailure() {
     return TransferOutcome(ImportAborted);
 }
 
+// Why the import stopped at the file's current line, after the line's declaration failed
+// (cause holds the evaluation's error text, if it had one) or reading ended.
+static std::string importFailureCause(const SymbolFile& file, bool anySymbol, int message,
+                                      const std::string& cause) {
+    if (file.badLine())
+        return "Line longer than " + std::to_string(SymbolFile::MaxLineLength) + " characters";
+    if (file.unclosedLine()) return errorText(ParenExpected);
+    if (!anySymbol) return "No symbol line";
+    if (!cause.empty()) return cause;
+    return std::string(findMessage(message == ImportAborted ? SymbolNotUpdated : message)->text);
+}
+
 TransferOutcome declareSymbolFile(const std::string& fileName) {
     SymbolFile file(fileName, SymbolFile::Direction::Read);
     if (!file.isOpen()) return TransferOutcome(ImportOpenFailed, externalToCp850(fileName));
     SharedCallAllowance allowance;
     bool declared = false;
+    bool anySymbol = false;
+    std::string cause;
     while (auto symbol = file.readSymbol()) {
+        anySymbol = true;
         declared = symbol->kind == UserSymbolKind::Function
                        ? declareFunction(symbol->declaration, symbol->definition)
-                       : declareVariable(symbol->declaration, symbol->definition);
+                       : declareVariable(symbol->declaration, symbol->definition, cause);
         if (!declared) break;
     }
-    if (!declared || file.badLine()) return importFailure();
-    return {};
+    if (declared && !file.badLine()) return {};
+    TransferOutcome outcome = importFailure();
+    std::string place = externalToCp850(fileName);
+    if (anySymbol || file.unclosedLine() || file.badLine())
+        place += ':' + std::to_string(file.lineNumber());
+    outcome.detail = place + ": " + importFailureCause(file, anySymbol, outcome.message, cause);
+    return outcome;
 }
 
 TransferOutcome importSymbols(const std::string& fileName) {

@@ -14,6 +14,8 @@ struct TransferOutcome {
 
     int message = 0;  // a message id, 0 when there is nothing to report
     std::string argument;
+    // Where and why an import stopped, "file:line: cause" (code page 850); empty otherwise.
+    std::string detail;
     // Variables an export could only write as comment lines: no number text holds their
     // values (inf, nan). The export itself succeeded.
     std::vector<std::string> notExported;

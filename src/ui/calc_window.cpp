@@ -200,7 +200,8 @@ bool CalcWindow::loadSymbols() {
         loadUserSymbols();
         if (!importFileName.empty()) {
             TransferOutcome outcome = importSymbols(importFileName);
-            if (!outcome.succeeded()) ::showMessage(outcome.message, {outcome.argument});
+            if (!outcome.succeeded())
+                ::showMessage(outcome.message, {outcome.argument}, outcome.detail);
         }
     } catch (const FloatingPointException& e) {
         return ::showMessage(FloatingPointQuestion, {unsigned(e.code), iniFileName}) == ReplyYes;

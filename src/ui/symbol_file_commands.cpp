@@ -27,7 +27,7 @@ std::optional<std::string> chooseFile(CalcWindow& owner, SymbolFileDialog kind) 
 }
 
 void report(const TransferOutcome& outcome) {
-    if (!outcome.succeeded()) showMessage(outcome.message, {outcome.argument});
+    if (!outcome.succeeded()) showMessage(outcome.message, {outcome.argument}, outcome.detail);
     if (!outcome.notExported.empty()) showWarning(notExportedNotice(outcome.notExported));
 }
 

@@ -79,6 +79,8 @@ TEST(CommandLine, HelpAndVersionAreAskedOnlyWhereNoSwitchAwaitsAnArgument) {
         std::string iniFileName;
     } cases[] = {
         {"help", {"--help"}, CommandLineRequest::Help, "tallypad.ini"},
+        {"short help", {"-h"}, CommandLineRequest::Help, "tallypad.ini"},
+        {"short help as a profile name", {"/ini", "-h"}, CommandLineRequest::Run, "-h"},
         {"version", {"--version"}, CommandLineRequest::Version, "tallypad.ini"},
         {"after a switch", {"/nosplash", "--version"}, CommandLineRequest::Version, "tallypad.ini"},
         {"the first one counts",
@@ -88,7 +90,7 @@ TEST(CommandLine, HelpAndVersionAreAskedOnlyWhereNoSwitchAwaitsAnArgument) {
         {"a profile name", {"/ini", "--help"}, CommandLineRequest::Run, "--help"},
         {"an import file", {"/import", "--version"}, CommandLineRequest::Run, "tallypad.ini"},
         {"matched exactly",
-         {"--HELP", "-h", "--help=1", "--vers"},
+         {"--HELP", "-H", "--help=1", "--vers"},
          CommandLineRequest::Run,
          "tallypad.ini"},
         {"switches after it still count",

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -109,8 +110,113 @@ TEST_F(CliProfile, ImportFailuresAreReported) {
     writeFile(home_ + "/full.txt", variables);
     result = run({"--import", home_ + "/full.txt", "v63", "v64"});
     EXPECT_EQ(result.out, "63\n");
-    EXPECT_EQ(result.err, "Variable list space exhausted.\nUndefined Symbol\n");
+    EXPECT_EQ(result.err, "Variable list space exhausted.\ntallypad-cli: " + home_ +
+                              "/full.txt:65: Variable list space exhausted.\nUndefined Symbol\n");
     EXPECT_EQ(result.status, 1);
+}
+
+// A failed import names the line it stopped at and why, after the message.
+TEST_F(CliProfile, ImportFailureNamesTheLineAndTheCause) {
+    const std::string aborted = "Symbol could not be imported/read from file. Import aborted.\n";
+    struct Case {
+        const char* contents;
+        std::string detail;
+    } cases[] = {
+        {"a= 1\nb= 1/0\nc= 3\n", ":2: Divide by Zero"},
+        {"# two\n\na= zz\n", ":3: Undefined Symbol"},
+        {"a= asin 2\n", ":1: Domain error (asin)"},
+        {"a= 1\nf()= 1\n",
+         ":2: The symbol could not be updated. Check that the declaration is valid."},
+        {"f(x+1)= x\n", ":1: ) expected"},
+        {"# nothing\n", ": No symbol line"},
+    };
+    const std::string file = home_ + "/syms.txt";
+    for (const Case& c : cases) {
+        writeFile(file, c.contents);
+        CliRun result = run({"--import", file, "1"});
+        EXPECT_EQ(result.out, "1\n") << c.contents;
+        EXPECT_EQ(result.err, aborted + "tallypad-cli: " + file + c.detail + "\n") << c.contents;
+        EXPECT_EQ(result.status, 1) << c.contents;
+    }
+}
+
+// Every --import in turn, each with its own messages; a failing one does not stop the next.
+TEST_F(CliProfile, EveryImportIsImportedInOrder) {
+    writeFile(home_ + "/a.txt", "a= 1\nboth= 1\n");
+    writeFile(home_ + "/b.txt", "b= a+1\nboth= 2\n");
+    writeFile(home_ + "/bad.txt", "c= 1/0\n");
+    CliRun result = run({"--import", home_ + "/a.txt", "--import=" + home_ + "/bad.txt", "--import",
+                         home_ + "/b.txt", "a", "b", "both", "--import", home_ + "/none.txt"});
+    EXPECT_EQ(result.out, "1\n2\n2\n");
+    EXPECT_EQ(result.err,
+              "Symbol could not be imported/read from file. Import aborted.\n"
+              "tallypad-cli: " +
+                  home_ +
+                  "/bad.txt:1: Divide by Zero\n"
+                  "Symbol file '" +
+                  home_ + "/none.txt' could not be opened for import.\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+// Carriage returns among the blanks that end a line are blanks; one inside the text is not.
+TEST_F(CliProfile, CarriageReturnsBeforeTheLineEndAreBlanks) {
+    writeFile(home_ + "/cr.txt", "a= 1\r\r\nf(x)= x+1 \r \r\r\n# end\r\r");
+    CliRun result = run({"--import", home_ + "/cr.txt", "a", "f(1)"});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "1\n2\n");
+    EXPECT_EQ(result.status, 0);
+
+    writeFile(home_ + "/inner.txt", "a= 1\rb\r\n");
+    result = run({"--import", home_ + "/inner.txt", "1"});
+    EXPECT_EQ(result.err,
+              "Symbol could not be imported/read from file. Import aborted.\n"
+              "tallypad-cli: " +
+                  home_ +
+                  "/inner.txt:1: The symbol could not be updated. Check that the "
+                  "declaration is valid.\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+// A profile that is there but cannot be read is told once, with its path and the reason, and
+// the run goes on without what it holds. Without a profile nothing is said.
+TEST_F(CliProfile, UnreadableProfileIsTold) {
+    const std::string path = home_ + "/tallypad.ini";
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& home, const std::string& path);
+        const char* reason;
+        bool deniedToRoot;  // root reads whatever the mode says
+    } cases[] = {
+        {"a folder", [](const std::string&, const std::string& p) { fs::create_directory(p); },
+         "Is a directory", false},
+        {"a link to itself",
+         [](const std::string&, const std::string& p) { fs::create_symlink(p, p); },
+         "Too many levels of symbolic links", false},
+        {"mode 0000",
+         [](const std::string&, const std::string& p) {
+             writeFile(p, "");
+             fs::permissions(p, fs::perms::none);
+         },
+         "Permission denied", true},
+        {"in a folder of mode 0000",
+         [](const std::string& home, const std::string& p) {
+             writeFile(p, "");
+             fs::permissions(home, fs::perms::owner_write);
+         },
+         "Permission denied", true},
+    };
+    for (const Case& c : cases) {
+        if (c.deniedToRoot && geteuid() == 0) continue;
+        c.make(home_, path);
+        CliRun result = run({"Ans+1", "2"});
+        fs::permissions(home_, fs::perms::owner_all);
+        fs::remove_all(path);
+        EXPECT_EQ(result.out, "1\n2\n") << c.name;
+        EXPECT_EQ(result.err, "tallypad-cli: cannot read profile " + path + ": " + c.reason + "\n")
+            << c.name;
+        EXPECT_EQ(result.status, 0) << c.name;
+    }
+    EXPECT_EQ(run({"1"}).err, "");
 }
 
 TEST_F(CliProfile, ExportWritesInTheCurrentModeAndStandard) {

@@ -49,6 +49,8 @@ const CliCase Cases[] = {
     {"Arithmetic", {"2+3*4"}, "", "14\n", "", 0},
     {"ArgumentsInOrder", {"1/4", "2^3^2", "(2+3)*4"}, "", "0.25\n64\n20\n", "", 0},
     {"LeadingMinusIsAnExpression", {"-2^2", "-(1)", "-.5"}, "", "-4\n-1\n-0.5\n", "", 0},
+    {"DoubleMinusWithoutLetterIsAnExpression", {"--2", "---3", "--(1)", "--.5"}, "",
+     "2\n-3\n1\n0.5\n", "", 0},
     {"DoubleDashEndsOptions", {"--", "--1", "--positions"}, "", "1\n", "Undefined Symbol\n", 1},
     {"StandardInputLines", {}, "1+1\n2*3\n", "2\n6\n", "", 0},
     {"CrLfBlankLinesAndNoFinalNewline", {}, "1+1\r\n\n3", "2\n3\n", "", 0},
@@ -60,6 +62,25 @@ const CliCase Cases[] = {
      0},
     {"DashAfterDoubleDashStillReads", {"--", "-", "--1"}, "7\n", "7\n1\n", "", 0},
     {"SecondDashFindsTheInputRead", {"-", "-"}, "7\n", "7\n", "", 0},
+    {"DashAsFileReadsStandardInputInPlace", {"1", "-f", "-", "4"}, "2\n3\n", "1\n2\n3\n4\n", "",
+     0},
+    {"UnicodeOnStandardInput", {}, "2\u00d73\n\u00e4=6\u00f74\n\u00e4\u00b2\n", "6\n1.5\n2.25\n",
+     "", 0},
+
+    // A failing line of standard input is named by its number, empty lines counted; a failing
+    // argument keeps its bare text.
+    {"StandardInputLinesNameTheirLine", {}, "1\n1/0\n2\nzz\n", "1\n2\n",
+     "tallypad-cli: <stdin>:2: Divide by Zero\ntallypad-cli: <stdin>:4: Undefined Symbol\n", 1},
+    {"LineNumbersCountEmptyLines", {}, "\n\r\n\n1/0\r\n", "",
+     "tallypad-cli: <stdin>:4: Divide by Zero\n", 1},
+    {"ArgumentsAroundStandardInputKeepTheirForm", {"1/0", "-", "zz"}, "asin 2\n", "",
+     "Divide by Zero\ntallypad-cli: <stdin>:1: Domain error (asin)\nUndefined Symbol\n", 1},
+    // With positions the column follows, counted from 1 as the caret stands: "2 $ 3" fails at
+    // offset 3. A math error has no column.
+    {"StandardInputLinesWithPositions", {"--positions", "1/0", "-"}, "1\n2 $ 3\nasin 2\n(1+2\n",
+     "1\n",
+     "3\tDivide by Zero\ntallypad-cli: <stdin>:2:4: Bad Token\n"
+     "tallypad-cli: <stdin>:3: Domain error (asin)\ntallypad-cli: <stdin>:4:5: ) expected\n", 1},
 
     // Several statements, and the values before a failing one.
     {"EveryStatementPrints", {"1;2;3"}, "", "1\n2\n3\n", "", 0},
@@ -143,6 +164,11 @@ const CliCase Cases[] = {
     // Usage errors, help and version.
     {"UnknownLongOption", {"--bogus", "1"}, "", "", "tallypad-cli: unknown option '--bogus'\n", 2},
     {"UnknownShortOption", {"-x"}, "", "", "tallypad-cli: unknown option '-x'\n", 2},
+    {"DoubleMinusAndLetterIsAnOption", {"--x2", "1"}, "", "",
+     "tallypad-cli: unknown option '--x2'\n", 2},
+    {"FileNeedsAValue", {"1", "-f"}, "", "", "tallypad-cli: option '-f' needs a value\n", 2},
+    {"FileNameNotEmpty", {"--file=", "1"}, "", "",
+     "tallypad-cli: option '--file': '' must not be empty\n", 2},
     {"MissingValue", {"--angle"}, "", "", "tallypad-cli: option '--angle' needs a value\n", 2},
     {"FlagWithValue", {"--positions=yes", "1"}, "", "",
      "tallypad-cli: option '--positions' takes no value\n", 2},
@@ -207,6 +233,7 @@ TEST(CliHelp, GoesToStandardOutput) {
     EXPECT_NE(run.out.find("--results N"), std::string::npos);
     EXPECT_NE(run.out.find("-h, --help"), std::string::npos);
     EXPECT_NE(run.out.find("-V, --version"), std::string::npos);
+    EXPECT_NE(run.out.find("-f, --file FILE"), std::string::npos);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(runCli({"-h"}).out, run.out);
     EXPECT_EQ(runCli({"-Vh", "1"}).out, run.out);
@@ -317,8 +344,54 @@ TEST(CliInput, SignalWhileReadingLosesNoInput) {
     waitpid(pid, &status, 0);
     if (!reading) GTEST_SKIP() << "the system call of a process cannot be seen here";
     EXPECT_EQ(readFile(out), "4\n");
-    EXPECT_EQ(readFile(err), "-\tException (81)\n");
+    EXPECT_EQ(readFile(err), "tallypad-cli: <stdin>:1: Exception (81)\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
+// -f FILE reads the file's lines at its place among the inputs, as '-' reads standard
+// input, and names the file and the line of each failing one as given.
+TEST(CliInput, FileLinesRunInPlaceAndNameTheirLine) {
+    const std::string file = scratchHome() + "/calc.txt";
+    writeFile(file, "x=2\n\n2 $ 3\r\nx*Ans\n1/0");
+    const std::string at = "tallypad-cli: " + file;
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string out, err;
+    } cases[] = {
+        {{"5", "-f", file, "x+Ans"},
+         "5\n2\n4\n6\n",
+         at + ":3: Bad Token\n" + at + ":5: Divide by Zero\n"},
+        {{"--positions", "--file", file},
+         "2\n4\n",
+         at + ":3:4: Bad Token\n" + at + ":5:4: Divide by Zero\n"},
+        {{"-f" + file, "--file=" + file},
+         "2\n4\n2\n4\n",
+         at + ":3: Bad Token\n" + at + ":5: Divide by Zero\n" + at + ":3: Bad Token\n" + at +
+             ":5: Divide by Zero\n"},
+        // Standard input is read only where it is named.
+        {{"-f", file, "-"}, "2\n4\n7\n", at + ":3: Bad Token\n" + at + ":5: Divide by Zero\n"},
+    };
+    for (const Case& c : cases) {
+        CliRun run = runCli(c.arguments, "7\n");
+        EXPECT_EQ(run.out, c.out) << c.arguments[0];
+        EXPECT_EQ(run.err, c.err) << c.arguments[0];
+        EXPECT_EQ(run.status, 1) << c.arguments[0];
+    }
+}
+
+// A file that cannot be read is a failed input with its reason; the inputs after it still run.
+TEST(CliInput, UnreadableFileIsToldAndTheRunGoesOn) {
+    const std::string missing = scratchHome() + "/no-such-file.txt";
+    CliRun run = runCli({"1", "-f", missing, "-f", scratchHome(), "2"});
+    EXPECT_EQ(run.out, "1\n2\n");
+    EXPECT_EQ(run.err, "tallypad-cli: cannot read " + missing +
+                           ": No such file or directory\ntallypad-cli: cannot read " +
+                           scratchHome() + ": Is a directory\n");
+    EXPECT_EQ(run.status, 1);
+
+    const std::string good = scratchHome() + "/good.txt";
+    writeFile(good, "1+1\n");
+    EXPECT_EQ(runCli({"-f", good}).status, 0);
 }
 
 TEST(CliInput, ManyLinesKeepTheirOrder) {

@@ -233,6 +233,62 @@ TEST_F(SymbolFiles, DeclaringAFileForTheRunStoresNothing) {
     EXPECT_FALSE(stored("FUNCTIONS"));
 }
 
+// The detail names the file, the line the import stopped at and why.
+TEST_F(SymbolFiles, AFailedImportNamesItsLineAndCause) {
+    std::string variables;
+    for (int i = 0; i <= 64; ++i) variables += "v" + std::to_string(i) + "= 1\n";
+    const struct {
+        const char* label;
+        std::string contents;
+        int message;
+        std::string detail;  // after the file name
+    } cases[] = {
+        {"engineError", "# one\na= 1\n\nb= 1/0\n", ImportAborted, ":4: Divide by Zero"},
+        {"mathError", "q= asin(2)\n", ImportAborted, ":1: Domain error (asin)"},
+        {"badDeclaration", "f(x)= x\nf()= 1\n", ImportAborted,
+         ":2: The symbol could not be updated. Check that the declaration is valid."},
+        {"unclosedFirst", "\nf(x+1;y)= x\n", ImportAborted, ":2: ) expected"},
+        {"overLongLine", "a= 1\nb= " + std::string(SymbolFile::MaxLineLength - 2, '1') + "\n",
+         ImportAborted, ":2: Line longer than 4095 characters"},
+        {"noSymbolLine", "# x= 1\n\n", ImportAborted, ": No symbol line"},
+        {"empty", "", ImportAborted, ": No symbol line"},
+        // Last, as the list stays full: "a" of the cases above holds a slot, so the 64th line
+        // finds none.
+        {"fullList", variables, VariableSpaceExhausted, ":64: Variable list space exhausted."},
+    };
+    for (const auto& c : cases) {
+        const std::string path = write("bad.txt", c.contents);
+        TransferOutcome outcome = importSymbols(path);
+        EXPECT_EQ(outcome.message, c.message) << c.label;
+        EXPECT_EQ(outcome.detail, path + c.detail) << c.label;
+    }
+    EXPECT_EQ(importSymbols(write("good.txt", "a= 1\n")).detail, "");
+}
+
+// A carriage return among the blanks that end a line is a blank; inside the text it is
+// refused as a line break.
+TEST_F(SymbolFiles, CarriageReturnsBeforeTheLineEndAreBlanks) {
+    const struct {
+        const char* label;
+        const char* contents;
+        bool declared;
+    } cases[] = {
+        {"crLf", "a= 1\r\n", true},
+        {"crCrLf", "a= 1\r\r\n", true},
+        {"crsAndBlanks", "a= 1 \r\t\r \n", true},
+        {"crsAtTheEndOfTheFile", "a= 1\r\r", true},
+        {"crInsideTheDefinition", "a= 1\r+1\n", false},
+        {"crInsideTheDeclaration", "f(x\r)= x\n", false},
+    };
+    for (const auto& c : cases) {
+        const bool declared = importSymbols(write("cr.txt", c.contents)).succeeded();
+        EXPECT_EQ(declared, c.declared) << c.label;
+        EXPECT_EQ(variableList.count() + functionList.count(), c.declared ? 1 : 0) << c.label;
+        deleteUserSymbol(UserSymbolKind::Variable, "a");
+        deleteUserSymbol(UserSymbolKind::Function, "f");
+    }
+}
+
 TEST_F(SymbolFiles, DeclarationsBeforeAFailureStayInEffect) {
     importSymbols(write("bad.txt", "a= 1\nf()= 1\nb= 2\n"));
     EXPECT_EQ(symbolTable.find("a")->value, 1);

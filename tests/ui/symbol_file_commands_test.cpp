@@ -26,6 +26,7 @@ class SymbolFileCommandsTest : public QObject {
     void cancelChangesNothing();
     void failuresAreReported_data();
     void failuresAreReported();
+    void importFailureNamesTheLine();
     void exportThenImportRoundTrip();
     void valuesWithoutNumberTextAreReported();
     void realDialogsByKeyboard_data();
@@ -181,6 +182,17 @@ void SymbolFileCommandsTest::failuresAreReported() {
     QCOMPARE(fixture->seenText, text.arg(path(file)));
     // A failed import stores nothing.
     QVERIFY(!profile.querySize(ProfileApplication, VariablesKey));
+}
+
+// Under the message, the box says where the import stopped and why.
+void SymbolFileCommandsTest::importFailureNamesTheLine() {
+    writeFile("syms.txt", "a= 1\nb= 1/0\n");
+    answer({path("syms.txt")});
+    fixture->expect(QMessageBox::Ok);
+    fixture->window->command(2010);
+    QCOMPARE(fixture->seenText,
+             QStringLiteral("Symbol could not be imported/read from file. Import aborted."));
+    QCOMPARE(fixture->seenDetail, path("syms.txt") + ":2: Divide by Zero");
 }
 
 // Values go out with the precision's digits and come back as the text read; function bodies

@@ -28,6 +28,7 @@ class ModalGuard {
             }
             seenTitle = box->windowTitle();
             seenText = box->text();
+            seenDetail = box->informativeText();
             box->button(expected_)->click();
             expected_ = QMessageBox::NoButton;
         });
@@ -38,6 +39,7 @@ class ModalGuard {
     QString unexpectedModal;
     QString seenTitle;
     QString seenText;
+    QString seenDetail;  // the informative text under the text
 
   private:
     QTimer watch_;
