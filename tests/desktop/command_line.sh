@@ -1,6 +1,6 @@
 #!/bin/sh
-# "--help" (or "-h") and "--version" answer on standard output and exit 0 without a display; where a
-# switch awaits a name they are that name, and the window (here: no display) is tried.
+# "--help" (or "-h") and "--version" answer on standard output and exit 0 without a display;
+# where a switch awaits a name they are that name, and the window (here: no display) is tried.
 #   command_line.sh TALLYPAD SCRATCH
 set -u
 tallypad=$1
