@@ -48,8 +48,9 @@ struct CliParse {
 };
 
 // Options may come anywhere before "--", which ends them, and apply to the whole run. An
-// argument that begins with "--", or with '-' and a letter, is an option, and anything else an
-// expression ('-2^2' needs no "--"). Long names may be shortened while they stay unique.
+// argument that begins with '-' or "--" and a letter is an option, and anything else an
+// expression ('-2^2' and '--2' need no "--"). Long names may be shortened while they stay
+// unique.
 CliParse parseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.
