@@ -213,7 +213,7 @@ int namesStartingWith(std::string_view typed) {
 
 // '-' or "--" and then a digit, a point or a bracket begins an expression such as '-2^2' or
 // '--2', never an option; '-' or "--" followed by a letter is one. "--" alone ends the options.
-bool isNegativeExpression(std::string_view argument) {
+bool beginsAnExpression(std::string_view argument) {
     if (!argument.starts_with('-') || argument == "-" || argument == "--") return false;
     std::size_t dashes = argument.starts_with("--") ? 2 : 1;
     return !std::isalpha(static_cast<unsigned char>(argument[dashes]));
@@ -258,7 +258,7 @@ CliParse parseCommandLine(const std::vector<std::string>& arguments) {
     getopt_long(argc, argv.data(), shortOptions, table.longOptions.data(), nullptr);
     for (;;) {
         // Only between arguments: a cluster of short options in progress begins with a letter.
-        if (optind < argc && isNegativeExpression(argv[optind])) {
+        if (optind < argc && beginsAnExpression(argv[optind])) {
             addInput(settings.inputs, argv[optind++], CliInput::Kind::Expression);
             continue;
         }
