@@ -43,18 +43,38 @@ void showWarning(const std::string& text) {
     box.exec();
 }
 
-void showNotSaved(Unsaved what, const std::string& place) {
-    const QString text =
-        what == Unsaved::Settings
-            ? QStringLiteral(
-                  "Settings cannot be saved: %1 cannot be written. TallyPad goes on, "
-                  "but options, symbols, layout and history changed in this run will "
-                  "be lost when it ends.")
-            : QStringLiteral(
-                  "The input history cannot be saved: %1 cannot be written. TallyPad "
-                  "goes on, but the lines entered in this run will be lost when it "
-                  "ends.");
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"),
-                    text.arg(QString::fromLocal8Bit(place)), QMessageBox::Ok);
+namespace {
+
+QString notSavedText(Unsaved what) {
+    switch (what) {
+        case Unsaved::Settings:
+            return QStringLiteral(
+                "Settings cannot be saved: %1 cannot be written. TallyPad goes on, but "
+                "options, symbols, layout and history changed in this run will be lost when it "
+                "ends.");
+        case Unsaved::History:
+            return QStringLiteral(
+                "The input history cannot be saved: %1 cannot be written. TallyPad goes on, but "
+                "the lines entered in this run will be lost when it ends.");
+        case Unsaved::Variables:
+            return QStringLiteral(
+                "Not every variable can be saved: %1 keeps 64, and those of this window come "
+                "first. These, saved from another window, are no longer kept there: %2.");
+        case Unsaved::Functions:
+            return QStringLiteral(
+                "Not every function can be saved: %1 keeps 64, and those of this window come "
+                "first. These, saved from another window, are no longer kept there: %2.");
+    }
+    return {};
+}
+
+}  // namespace
+
+void showNotSaved(Unsaved what, const std::string& place, const std::vector<std::string>& names) {
+    QStringList shown;
+    for (const std::string& name : names) shown << fromCp850(name);
+    QString text = notSavedText(what).arg(QString::fromLocal8Bit(place));
+    if (!names.empty()) text = text.arg(shown.join(QStringLiteral(", ")));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"), text, QMessageBox::Ok);
     box.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "app/messages.h"
 
@@ -21,5 +22,8 @@ void showWarning(const std::string& text);
 // Told when the profile or the history file cannot be written: at start-up (the profile's
 // directory), or once a run when a write fails (the file). The run goes on, but what it
 // changes there will not be kept. The place is in the host's encoding.
-enum class Unsaved { Settings, History };
-void showNotSaved(Unsaved what, const std::string& place);
+// Variables and Functions: the profile was written, but without another window's symbols of
+// that kind, the names (code page 850), as it keeps 64 and this window's come first.
+enum class Unsaved { Settings, History, Variables, Functions };
+void showNotSaved(Unsaved what, const std::string& place,
+                  const std::vector<std::string>& names = {});

@@ -100,18 +100,31 @@ bool Profile::writeData(std::string_view application, std::string_view key, cons
 
 bool Profile::updateData(std::string_view application, std::string_view key,
                          const RecordUpdate& update) {
-    if (!open_ || readOnly_ || application.empty() || key.empty()) return false;
-    if (replaceRecord(application, key, update)) return true;
+    const RecordChange change{key, update};
+    return updateRecords(application, std::span(&change, 1));
+}
+
+bool Profile::updateRecords(std::string_view application, std::span<const RecordChange> changes) {
+    if (!open_ || readOnly_ || application.empty()) return false;
+    if (std::ranges::any_of(changes, [](const RecordChange& c) { return c.key.empty(); }))
+        return false;
+    if (replaceRecords(application, changes)) return true;
     writeFailed_ = true;
     return false;
+}
+
+std::optional<std::string_view> Profile::view(std::string_view application,
+                                              std::string_view key) const {
+    const std::string* bytes = find(application, key);
+    if (!bytes) return std::nullopt;
+    return *bytes;
 }
 
 bool Profile::takeWriteFailure() {
     return std::exchange(writeFailed_, false);
 }
 
-bool Profile::replaceRecord(std::string_view application, std::string_view key,
-                            const RecordUpdate& update) {
+bool Profile::replaceRecords(std::string_view application, std::span<const RecordChange> changes) {
     FileLock lock(path_);
     if (!lock.held()) return false;
     // What another instance wrote since we last looked must survive this write.
@@ -122,10 +135,12 @@ bool Profile::replaceRecord(std::string_view application, std::string_view key,
     // Lines we could not read are the user's too; the rewrite would drop them.
     if (parsed.unreadableLines && !writeFileAtomically(path_ + ".bad", contents)) return false;
     ProfileRecords& records = parsed.records;
-    const ProfileKey names{application, key};
-    auto stored = records.find(names);
-    std::string bytes = update(stored == records.end() ? nullptr : &stored->second);
-    records[names] = std::move(bytes);
+    for (const RecordChange& change : changes) {
+        const ProfileKey names{application, change.key};
+        auto stored = records.find(names);
+        std::string bytes = change.update(stored == records.end() ? nullptr : &stored->second);
+        records[names] = std::move(bytes);
+    }
     if (!writeFileAtomically(path_, formatProfileText(records))) return false;
     records_ = std::move(records);
     return true;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,15 @@ class Profile {
     // another instance wrote a moment ago.
     using RecordUpdate = std::function<std::string(const std::string* stored)>;
     bool updateData(std::string_view application, std::string_view key, const RecordUpdate& update);
+    // The same for several records of the application in one write of the file, so that a
+    // crash keeps all of the changes or none.
+    struct RecordChange {
+        std::string_view key;
+        RecordUpdate update;
+    };
+    bool updateRecords(std::string_view application, std::span<const RecordChange> changes);
+    // The record's bytes as held, without a copy; valid until the next write or close.
+    std::optional<std::string_view> view(std::string_view application, std::string_view key) const;
     // True once after a write of an open, writable profile has failed since the last call:
     // the window tells the user, once a run.
     bool takeWriteFailure();
@@ -56,8 +66,7 @@ class Profile {
     const std::string* find(std::string_view application, std::string_view key) const;
 
     bool openAs(const std::string& path, bool readOnly);
-    bool replaceRecord(std::string_view application, std::string_view key,
-                       const RecordUpdate& update);
+    bool replaceRecords(std::string_view application, std::span<const RecordChange> changes);
 
     std::string path_;
     bool open_ = false;

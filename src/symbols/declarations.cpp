@@ -9,6 +9,7 @@
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
 #include "symbols/function_forms.h"
+#include "symbols/stored_symbols.h"
 #include "symbols/symbol_names.h"
 
 // Names in a definition must be shorter than this.
@@ -74,19 +75,25 @@ bool declareVariable(std::string_view declaration, std::string_view definition,
             symbolTable.remove(scanned->name);
         return false;
     }
-    return symbolTable.defineVariable(scanned->name, *value) != nullptr;
+    if (!symbolTable.defineVariable(scanned->name, *value)) return false;
+    noteDeclared(UserSymbolKind::Variable, scanned->name);
+    return true;
 }
 
 bool declareFunction(std::string_view declaration, std::string_view definition) {
     if (!isOneLine(declaration) || !isOneLine(definition)) return false;
-    std::string text = toInternalConvention(definition);
+    if (declaration.size() > MaxDeclarationLength) return false;
     auto scanned = scanSymbolName(declaration);
     if (!scanned) return false;
-    auto parameters =
-        functionList.addFunctionDeclaration(scanned->name, declaration.substr(scanned->end));
+    const std::string_view rest = declaration.substr(scanned->end);
+    auto parameters = parseParameters(rest);
     if (!parameters) return false;
-    return symbolTable.defineUserFunction(scanned->name, toInternalForm(text, *parameters)) !=
-           nullptr;
+    std::string body = toInternalForm(toInternalConvention(definition), *parameters);
+    if (body.size() > MaxInternalDefinitionLength) return false;
+    if (!functionList.addFunctionDeclaration(scanned->name, rest)) return false;
+    if (!symbolTable.defineUserFunction(scanned->name, body)) return false;
+    noteDeclared(UserSymbolKind::Function, scanned->name);
+    return true;
 }
 
 void deleteUserSymbol(UserSymbolKind kind, std::string_view declaration) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@
 // Texts with a line break or a NUL are refused: the stored records end each text with a
 // NUL, and a symbol file holds one symbol a line.
 
+// The longest texts of a function the editor takes. A declaration or a body beyond them is
+// refused wherever it comes from, so that a stored record never needs to hold more.
+inline constexpr std::size_t MaxDeclarationLength = 127;
+inline constexpr std::size_t MaxDefinitionLength = 511;
+// A body in internal form: each parameter name of one character may become '#' and two
+// digits, so an exported body can be three times the editor's length and still import.
+inline constexpr std::size_t MaxInternalDefinitionLength = 3 * MaxDefinitionLength;
+
 // Only the first name of the declaration counts. The definition is evaluated once, now; an
 // engine or math error fails the declaration, leaves an existing variable as it was and takes
 // a new name out of the list again. A FloatingPointException passes to the caller.
@@ -19,7 +28,8 @@ bool declareVariable(std::string_view declaration, std::string_view definition);
 // The same, and an engine or math error's text goes to failureText.
 bool declareVariable(std::string_view declaration, std::string_view definition,
                      std::string& failureText);
-// The declaration is the name and its parameter list, such as "f(x;y)".
+// The declaration is the name and its parameter list, such as "f(x;y)", at most
+// MaxDeclarationLength; the body's internal form is at most MaxInternalDefinitionLength.
 bool declareFunction(std::string_view declaration, std::string_view definition);
 // While one lives, the definitions declareVariable evaluates share its allowance of
 // user-function calls: a whole import, however many lines, ends soon. A definition that finds

@@ -2,12 +2,15 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/process.h"
 #include "storage/little_endian.h"
+#include "symbols/declarations.h"
 #include "symbols/symbol_names.h"
 
 static constexpr std::size_t ValueSize = 8;
@@ -42,7 +45,7 @@ std::optional<BoundSlot> boundSlot(UserSymbolKind kind, int slot) {
     return BoundSlot{*text, *s};
 }
 
-static EntryBytesByName& baselineOf(UserSymbolKind kind) {
+static StoredRecordBaseline& baselineOf(UserSymbolKind kind) {
     return kind == UserSymbolKind::Variable ? storedSymbolsBaseline.variables
                                             : storedSymbolsBaseline.functions;
 }
@@ -116,7 +119,7 @@ static std::optional<StoredEntry> nextVariable(std::string_view record, std::siz
     entry.value = readValue(record.substr(pos, ValueSize));
     pos += ValueSize;
     entry.bytes = record.substr(start, pos - start);
-    entry.takeable = !name->empty() && isOneLine(*name);
+    entry.takeable = !name->empty() && name->size() <= MaxNameLength && isOneLine(*name);
     return entry;
 }
 
@@ -130,19 +133,22 @@ static std::optional<StoredEntry> nextFunction(std::string_view record, std::siz
     entry.text = *declaration;
     entry.definition = *definition;
     entry.bytes = record.substr(start, pos - start);
-    // A hand-edited record may hold a line break, which no export could write.
-    entry.takeable = !FunctionList::leadingName(*declaration).empty() && isOneLine(*declaration) &&
+    // A hand-edited record may hold a line break, which no export could write, or texts
+    // longer than any declaration could give.
+    entry.takeable = !FunctionList::leadingName(*declaration).empty() &&
+                     declaration->size() <= MaxDeclarationLength &&
+                     definition->size() <= MaxInternalDefinitionLength && isOneLine(*declaration) &&
                      isOneLine(*definition);
     return entry;
 }
 
-// The record's entries in order, up to one cut short by the end of the data, which is
-// dropped.
+// The record's first 64 entries in order, up to one cut short by the end of the data, which
+// is dropped. A load takes no more, so a record of millions of entries costs no more either.
 static std::vector<StoredEntry> storedEntries(UserSymbolKind kind, std::string_view record) {
     auto next = kind == UserSymbolKind::Variable ? nextVariable : nextFunction;
     std::vector<StoredEntry> entries;
     std::size_t pos = 0;
-    while (pos < record.size()) {
+    while (pos < record.size() && entries.size() < UserSymbolSlots::SlotCount) {
         auto entry = next(record, pos);
         if (!entry) break;
         entries.push_back(*entry);
@@ -151,9 +157,7 @@ static std::vector<StoredEntry> storedEntries(UserSymbolKind kind, std::string_v
 }
 
 void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record) {
-    std::vector<StoredEntry> entries = storedEntries(kind, record);
-    if (entries.size() > UserSymbolSlots::SlotCount) entries.resize(UserSymbolSlots::SlotCount);
-    for (const StoredEntry& entry : entries) {
+    for (const StoredEntry& entry : storedEntries(kind, record)) {
         if (!entry.takeable) continue;
         if (kind == UserSymbolKind::Variable) {
             if (variableList.takeStoredName(entry.text))
@@ -164,9 +168,9 @@ void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record) {
     }
 }
 
-std::string mergedUserSymbolsRecord(UserSymbolKind kind, const std::string* stored) {
+MergedRecord mergedUserSymbolsRecord(UserSymbolKind kind, const std::string* stored) {
     const std::vector<HeldEntry> held = heldEntries(kind);
-    const EntryBytesByName& baseline = baselineOf(kind);
+    const StoredRecordBaseline& baseline = baselineOf(kind);
     std::vector<StoredEntry> entries;
     if (stored) entries = storedEntries(kind, *stored);
     // A name stored twice loads with its later entry, so that one is the stored one.
@@ -174,44 +178,49 @@ std::string mergedUserSymbolsRecord(UserSymbolKind kind, const std::string* stor
     for (const StoredEntry& entry : entries)
         if (entry.takeable) storedBytes[entryName(kind, entry.text)] = entry.bytes;
 
-    std::string record;
+    MergedRecord merged;
     std::set<std::string_view> written;
     for (const HeldEntry& entry : held) {
-        auto base = baseline.find(entry.name);
+        auto base = baseline.entries.find(entry.name);
+        const bool changed = base == baseline.entries.end() || base->second != entry.bytes ||
+                             baseline.declared.contains(entry.name);
         auto now = storedBytes.find(entry.name);
-        bool unchanged = base != baseline.end() && base->second == entry.bytes;
-        record += unchanged && now != storedBytes.end() ? now->second : entry.bytes;
+        if (changed)
+            merged.record += entry.bytes;
+        else if (now != storedBytes.end())
+            merged.record += now->second;
+        else
+            continue;  // another run deleted what this run left alone
         written.insert(entry.name);
     }
     // What this run had and no longer holds it deleted; the rest another run added.
     for (const StoredEntry& entry : entries) {
-        if (written.size() >= UserSymbolSlots::SlotCount) break;
         std::string_view name = entryName(kind, entry.text);
-        if (!entry.takeable || baseline.contains(name) || !written.insert(name).second) continue;
-        record += storedBytes[name];
+        if (!entry.takeable || baseline.entries.contains(name) || !written.insert(name).second)
+            continue;
+        if (written.size() <= UserSymbolSlots::SlotCount)
+            merged.record += storedBytes[name];
+        else
+            merged.unkept.emplace_back(name);
     }
-    return record;
+    return merged;
 }
 
-static std::string readRecord(std::string_view key) {
-    auto size = profile.querySize(ProfileApplication, key);
-    if (!size || *size == 0) return {};
-    std::string record(*size, '\0');
-    std::size_t got = record.size();
-    if (!profile.queryData(ProfileApplication, key, record.data(), got)) return {};
-    record.resize(got);
-    return record;
+// The record as the profile holds it, without a copy; empty when missing.
+static std::string_view storedRecord(std::string_view key) {
+    return profile.view(ProfileApplication, key).value_or(std::string_view());
 }
 
 static void loadRecord(UserSymbolKind kind) {
-    const std::string record = readRecord(keyOf(kind));
+    const std::string_view record = storedRecord(keyOf(kind));
     takeUserSymbolsRecord(kind, record);
-    EntryBytesByName& baseline = baselineOf(kind);
-    baseline.clear();
+    StoredRecordBaseline& baseline = baselineOf(kind);
+    baseline.entries.clear();
+    baseline.declared.clear();
     for (const StoredEntry& entry : storedEntries(kind, record))
         if (entry.takeable)
-            baseline.insert_or_assign(std::string(entryName(kind, entry.text)),
-                                      std::string(entry.bytes));
+            baseline.entries.insert_or_assign(std::string(entryName(kind, entry.text)),
+                                              std::string(entry.bytes));
 }
 
 void loadUserSymbols() {
@@ -219,14 +228,43 @@ void loadUserSymbols() {
     loadRecord(UserSymbolKind::Function);
 }
 
-bool storeUserSymbols(UserSymbolKind kind) {
-    auto merge = [kind](const std::string* stored) {
-        return mergedUserSymbolsRecord(kind, stored);
-    };
-    if (!profile.updateData(ProfileApplication, keyOf(kind), merge)) return false;
-    EntryBytesByName& baseline = baselineOf(kind);
-    baseline.clear();
-    for (HeldEntry& entry : heldEntries(kind))
-        baseline.insert_or_assign(std::string(entry.name), std::move(entry.bytes));
+// One write of the profile for all the kinds; each record's baseline moves on only when
+// the write succeeded.
+static bool storeRecords(std::initializer_list<UserSymbolKind> kinds) {
+    std::map<UserSymbolKind, std::vector<std::string>> unkept;
+    std::vector<Profile::RecordChange> changes;
+    for (UserSymbolKind kind : kinds)
+        changes.push_back({keyOf(kind), [kind, &unkept](const std::string* stored) {
+                               MergedRecord merged = mergedUserSymbolsRecord(kind, stored);
+                               unkept[kind] = std::move(merged.unkept);
+                               return std::move(merged.record);
+                           }});
+    if (!profile.updateRecords(ProfileApplication, changes)) return false;
+    for (UserSymbolKind kind : kinds) {
+        StoredRecordBaseline& baseline = baselineOf(kind);
+        baseline.entries.clear();
+        for (HeldEntry& entry : heldEntries(kind))
+            baseline.entries.insert_or_assign(std::string(entry.name), std::move(entry.bytes));
+        baseline.declared.clear();
+        for (std::string& name : unkept[kind])
+            if (baseline.unkeptKnown.insert(name).second)
+                baseline.unkept.push_back(std::move(name));
+    }
     return true;
+}
+
+bool storeUserSymbols(UserSymbolKind kind) {
+    return storeRecords({kind});
+}
+
+bool storeAllUserSymbols() {
+    return storeRecords({UserSymbolKind::Function, UserSymbolKind::Variable});
+}
+
+void noteDeclared(UserSymbolKind kind, std::string_view name) {
+    baselineOf(kind).declared.emplace(name);
+}
+
+std::vector<std::string> takeUnkeptSymbols(UserSymbolKind kind) {
+    return std::exchange(baselineOf(kind).unkept, {});
 }

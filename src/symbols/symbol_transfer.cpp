@@ -63,10 +63,7 @@ TransferOutcome declareSymbolFile(const std::string& fileName) {
 
 TransferOutcome importSymbols(const std::string& fileName) {
     TransferOutcome outcome = declareSymbolFile(fileName);
-    if (outcome.succeeded()) {
-        storeUserSymbols(UserSymbolKind::Function);
-        storeUserSymbols(UserSymbolKind::Variable);
-    }
+    if (outcome.succeeded()) storeAllUserSymbols();
     return outcome;
 }
 

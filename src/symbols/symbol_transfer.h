@@ -31,7 +31,7 @@ std::string notExportedNotice(const std::vector<std::string>& names);
 // imports for one run this way. A FloatingPointException while a value is evaluated passes
 // to the caller, with the symbols declared before it in effect and nothing stored.
 TransferOutcome declareSymbolFile(const std::string& fileName);
-// As declareSymbolFile, and on success both stored records are rewritten (functions first).
+// As declareSymbolFile, and on success both stored records are rewritten in one write.
 TransferOutcome importSymbols(const std::string& fileName);
 // Writes every user variable bound to a variable, then every user function bound to a
 // function, in slot order. The file is replaced only when all of it could be written; a

@@ -50,7 +50,8 @@ void CalcWindow::command(int id) {
 }
 
 // A write that failed while the program runs is told once a run for the settings and once
-// for the history, naming the file; the run goes on.
+// for the history, naming the file; the run goes on. Another window's symbols that a store
+// had no room for are told by name, each once.
 void CalcWindow::tellIfNotSaved() {
     if (profile.takeWriteFailure() && !settingsLossTold) {
         settingsLossTold = true;
@@ -59,6 +60,11 @@ void CalcWindow::tellIfNotSaved() {
     if (std::exchange(inputHistorySaveFailed, false) && !historyLossTold) {
         historyLossTold = true;
         showNotSaved(Unsaved::History, inputHistoryPath());
+    }
+    for (auto [kind, what] : {std::pair(UserSymbolKind::Variable, Unsaved::Variables),
+                              std::pair(UserSymbolKind::Function, Unsaved::Functions)}) {
+        std::vector<std::string> names = takeUnkeptSymbols(kind);
+        if (!names.empty()) showNotSaved(what, profile.path(), names);
     }
 }
 

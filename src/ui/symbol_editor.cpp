@@ -91,10 +91,10 @@ struct EditorKind {
 };
 
 constexpr EditorKind EditorKinds[] = {
-    {UserSymbolKind::Variable, "User-defined variables", 39, 31, declareVariable,
+    {UserSymbolKind::Variable, "User-defined variables", int(MaxNameLength), 31, declareVariable,
      SymbolKind::Variable, 3101},
-    {UserSymbolKind::Function, "User-defined functions", 127, 511, declareFunction,
-     SymbolKind::UserFunction, 3102},
+    {UserSymbolKind::Function, "User-defined functions", int(MaxDeclarationLength),
+     int(MaxDefinitionLength), declareFunction, SymbolKind::UserFunction, 3102},
 };
 
 const EditorKind& editorKind(UserSymbolKind kind) {

@@ -1,18 +1,24 @@
 #include "symbols/stored_symbols.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/process.h"
+#include "symbols/declarations.h"
+#include "symbols/symbol_names.h"
+#include "symbols/symbol_transfer.h"
 #include "temp_dir.h"
 
 namespace {
@@ -310,10 +316,22 @@ INSTANTIATE_TEST_SUITE_P(
                   variableEntry("a", 5) + variableEntry("b", 7)},
         MergeCase{"thisRunsChangeWins", UserSymbolKind::Variable, variableEntry("a", 1),
                   variableEntry("a", 5), [] { setVariable("a", 9); }, variableEntry("a", 9)},
-        MergeCase{"whatThisRunHoldsIsStoredAlthoughAnotherRunDeletedIt", UserSymbolKind::Variable,
+        // What another run deleted stays deleted where this run left it alone; a change this
+        // run stores after that deletion is the newer action and brings the entry back.
+        MergeCase{"anotherRunsDeletionHoldsWhereThisRunChangedNothing", UserSymbolKind::Variable,
                   variableEntry("a", 1) + variableEntry("b", 2), variableEntry("a", 1),
-                  [] { setVariable("c", 3); },
-                  variableEntry("a", 1) + variableEntry("b", 2) + variableEntry("c", 3)},
+                  [] { setVariable("c", 3); }, variableEntry("a", 1) + variableEntry("c", 3)},
+        MergeCase{"aChangeStoredAfterAnotherRunsDeletionWins", UserSymbolKind::Variable,
+                  variableEntry("a", 1) + variableEntry("b", 2), variableEntry("a", 1),
+                  [] { setVariable("b", 7); }, variableEntry("a", 1) + variableEntry("b", 7)},
+        MergeCase{"aRedeclarationWithTheSameValueIsAChange", UserSymbolKind::Variable,
+                  variableEntry("a", 1) + variableEntry("b", 2), variableEntry("a", 1),
+                  [] { ASSERT_TRUE(declareVariable("b", "2")); },
+                  variableEntry("a", 1) + variableEntry("b", 2)},
+        MergeCase{"aFunctionAnotherRunDeletedStaysDeleted", UserSymbolKind::Function,
+                  functionEntry("f(x)", "#") + functionEntry("g(x)", "-#"),
+                  functionEntry("g(x)", "-#"), [] { setFunction("h", "(z)", "#+1"); },
+                  functionEntry("g(x)", "-#") + functionEntry("h(z)", "#+1")},
         MergeCase{"aNameStoredTwiceKeepsItsLaterEntry", UserSymbolKind::Variable, "",
                   variableEntry("b", 1) + variableEntry("b", 2), [] { setVariable("a", 3); },
                   variableEntry("a", 3) + variableEntry("b", 2)},
@@ -469,6 +487,266 @@ TEST_F(StoredSymbolsInProfile, WindowsStoringAtOnceKeepEachOthersSymbols) {
         for (int i = 0; i < 30; ++i) expected.push_back(prefix + std::to_string(i));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
+}
+
+// Another window in its own process, started now: it loads the stored symbols, then runs
+// each step when told to and says when the step is done.
+class SteppedWindow {
+  public:
+    SteppedWindow(const std::string& profilePath, std::vector<std::function<void()>> steps) {
+        if (::pipe(toChild_) != 0 || ::pipe(toParent_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ != 0) return;
+        ::alarm(20);
+        resetProcessObjects();
+        if (!profile.open(profilePath)) ::_exit(2);
+        loadUserSymbols();
+        char byte = 0;
+        if (::write(toParent_[1], &byte, 1) != 1) ::_exit(3);
+        for (const auto& step : steps) {
+            if (::read(toChild_[0], &byte, 1) != 1) ::_exit(4);
+            step();
+            if (::write(toParent_[1], &byte, 1) != 1) ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    ~SteppedWindow() {
+        for (int fd : {toChild_[0], toChild_[1], toParent_[0], toParent_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+    // Waits until the window has loaded, or done the step asked for.
+    bool done() {
+        char byte = 0;
+        return ::read(toParent_[0], &byte, 1) == 1;
+    }
+    bool runStep() {
+        char byte = 0;
+        return ::write(toChild_[1], &byte, 1) == 1 && done();
+    }
+    int exitCode() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    int toChild_[2] = {-1, -1};
+    int toParent_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+std::vector<std::string> storedNames(UserSymbolKind kind) {
+    std::vector<std::string> names;
+    for (int i = 0; i < UserSymbolSlots::SlotCount; ++i)
+        if (auto slot = boundSlot(kind, i)) names.push_back(slot->text);
+    return names;
+}
+
+// Window B deletes symbols that window A, open since before, holds: A's next stores leave
+// out those it never touched, put back the one it changed after B's deletion, and leave
+// out the one B deleted after A's change. The newer action wins each time.
+TEST_F(StoredSymbolsInProfile, ADeletionInAnotherWindowStaysDeletedUnlessThisWindowChangesIt) {
+    const std::string path = dir_.file("tallypad.ini");
+    const std::string variables = variableEntry("y", 1) + variableEntry("w", 2) +
+                                  variableEntry("v", 3) + variableEntry("keep", 4);
+    const std::string functions = functionEntry("f(x)", "#") + functionEntry("g(x)", "-#");
+    ASSERT_TRUE(
+        profile.writeData(ProfileApplication, VariablesKey, variables.data(), variables.size()));
+    ASSERT_TRUE(
+        profile.writeData(ProfileApplication, FunctionsKey, functions.data(), functions.size()));
+    loadUserSymbols();  // window A
+
+    SteppedWindow b(path, {[] {
+                               for (const char* name : {"y", "w"})
+                                   deleteUserSymbol(UserSymbolKind::Variable, name);
+                               deleteUserSymbol(UserSymbolKind::Function, "f");
+                               storeUserSymbols(UserSymbolKind::Variable);
+                               storeUserSymbols(UserSymbolKind::Function);
+                           },
+                           [] {
+                               deleteUserSymbol(UserSymbolKind::Variable, "v");
+                               storeUserSymbols(UserSymbolKind::Variable);
+                           }});
+    ASSERT_TRUE(b.done());
+    ASSERT_TRUE(b.runStep());  // B deletes y, w and f
+    setVariable("w", 20);      // A changes w after B's deletion
+    setVariable("mine", 5);
+    ASSERT_TRUE(storeUserSymbols(UserSymbolKind::Variable));
+    setFunction("h", "(z)", "#+1");
+    ASSERT_TRUE(storeUserSymbols(UserSymbolKind::Function));
+    setVariable("v", 30);  // A changes v before B deletes it
+    ASSERT_TRUE(storeUserSymbols(UserSymbolKind::Variable));
+    ASSERT_TRUE(b.runStep());  // B deletes v
+    setVariable("late", 6);    // A stores once more, still holding y and v
+    ASSERT_TRUE(storeUserSymbols(UserSymbolKind::Variable));
+    EXPECT_EQ(b.exitCode(), 0);
+
+    resetProcessObjects();
+    ASSERT_TRUE(profile.open(path));
+    loadUserSymbols();
+    EXPECT_EQ(storedNames(UserSymbolKind::Variable),
+              (std::vector<std::string>{"w", "keep", "mine", "late"}));
+    EXPECT_EQ(symbolTable.find("w")->value, 20);
+    EXPECT_EQ(storedNames(UserSymbolKind::Function), (std::vector<std::string>{"g(x)", "h(z)"}));
+}
+
+// Window A holds 41 variables when window B, open beside it, has stored 40 of its own: A's
+// store keeps its own and 23 of B's, and names the 17 others once.
+TEST_F(StoredSymbolsInProfile, WhatSixtyFourSlotsCannotHoldIsNamedOnce) {
+    for (int i = 0; i < 41; ++i) setVariable("a" + std::to_string(i), i);
+    ASSERT_EQ(runAsAnotherWindow(dir_.file("tallypad.ini"),
+                                 [] {
+                                     for (int i = 0; i < 40; ++i)
+                                         setVariable("b" + std::to_string(i), i);
+                                     storeUserSymbols(UserSymbolKind::Variable);
+                                 }),
+              0);
+    ASSERT_TRUE(storeUserSymbols(UserSymbolKind::Variable));
+    std::vector<std::string> unkept;
+    for (int i = 23; i < 40; ++i) unkept.push_back("b" + std::to_string(i));
+    EXPECT_EQ(takeUnkeptSymbols(UserSymbolKind::Variable), unkept);
+    EXPECT_TRUE(takeUnkeptSymbols(UserSymbolKind::Function).empty());
+    const std::vector<std::string> names = variableNames(record(VariablesKey));
+    ASSERT_EQ(names.size(), 64u);
+    EXPECT_EQ(names[40], "a40");
+    EXPECT_EQ(names[63], "b22");
+    EXPECT_EQ(variableList.count(), 41);  // this run's memory is as it was
+
+    setVariable("a0", 100);
+    ASSERT_TRUE(storeUserSymbols(UserSymbolKind::Variable));
+    EXPECT_TRUE(takeUnkeptSymbols(UserSymbolKind::Variable).empty()) << "told once";
+}
+
+// Each complete write of the file ends in a rename onto its name: a crash can stop between
+// two, never inside one. Counts those renames while work runs. The temporary file's side of
+// each rename is watched too: the queue merges an event with an equal one right before it.
+int renamesOnto(const std::string& path, const std::function<void()>& work) {
+    const std::filesystem::path file(path);
+    int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0 ||
+        ::inotify_add_watch(fd, file.parent_path().c_str(), IN_MOVED_FROM | IN_MOVED_TO) < 0)
+        return -1;
+    work();
+    int renames = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + got;) {
+            auto* event = reinterpret_cast<inotify_event*>(p);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && file.filename() == event->name)
+                ++renames;
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(fd);
+    return renames;
+}
+
+TEST_F(StoredSymbolsInProfile, AnImportStoresBothRecordsInOneWrite) {
+    const std::string file = dir_.file("symbols.txt");
+    std::ofstream(file) << "v= 2\nf(x)= x*v\nw= 3\n";
+    TransferOutcome outcome;
+    EXPECT_EQ(renamesOnto(dir_.file("tallypad.ini"), [&] { outcome = importSymbols(file); }), 1);
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(record(VariablesKey), variableEntry("v", 2) + variableEntry("w", 3));
+    EXPECT_EQ(record(FunctionsKey), functionEntry("f(x)", "#*v"));
+}
+
+// A crafted record is read no further than a load takes, and an entry with a text longer
+// than any declaration could give is refused: the profile's copy is all that is held.
+TEST_F(StoredSymbolsInProfile, AHugeRecordIsReadOnlyAsFarAsItsSixtyFourthEntry) {
+    std::string variables;
+    for (int i = 0; i < 200000; ++i) variables += variableEntry("n" + std::to_string(i), i);
+    ASSERT_TRUE(
+        profile.writeData(ProfileApplication, VariablesKey, variables.data(), variables.size()));
+    loadUserSymbols();
+    EXPECT_EQ(variableList.count(), 64);
+    EXPECT_EQ(storedSymbolsBaseline.variables.entries.size(), 64u);
+    deleteVariable("n0");
+    setVariable("mine", 1);
+    ASSERT_TRUE(storeUserSymbols(UserSymbolKind::Variable));
+    EXPECT_EQ(variableNames(record(VariablesKey)).size(), 64u);
+    EXPECT_TRUE(takeUnkeptSymbols(UserSymbolKind::Variable).empty());
+}
+
+struct LongTextCase {
+    const char* label;
+    UserSymbolKind kind;
+    std::string entry;
+    bool taken;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class LongStoredText : public StoredSymbolsInProfile,
+                       public testing::WithParamInterface<LongTextCase> {};
+
+TEST_P(LongStoredText, IsTakenOnlyWithinTheEditorsLimits) {
+    const LongTextCase& c = GetParam();
+    const std::string_view key = c.kind == UserSymbolKind::Variable ? VariablesKey : FunctionsKey;
+    const std::string stored =
+        c.entry + (c.kind == UserSymbolKind::Variable ? variableEntry("after", 1)
+                                                      : functionEntry("after(x)", "#"));
+    ASSERT_TRUE(profile.writeData(ProfileApplication, key, stored.data(), stored.size()));
+    loadUserSymbols();
+    const UserSymbolSlots& list = c.kind == UserSymbolKind::Variable
+                                      ? static_cast<const UserSymbolSlots&>(variableList)
+                                      : functionList;
+    EXPECT_EQ(list.count(), c.taken ? 2 : 1);
+    EXPECT_EQ(list.indexOf("after"), c.taken ? 1 : 0);
+}
+
+// "f(x;x;...)" of the length asked for.
+std::string longDeclaration(std::size_t length) {
+    std::string declaration = "f(x";
+    while (declaration.size() + 3 <= length) declaration += ";x";
+    if (declaration.size() + 2 == length) declaration += 'x';
+    return declaration + ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongStoredText,
+    testing::Values(
+        LongTextCase{"nameOfThirtyNine", UserSymbolKind::Variable,
+                     variableEntry(std::string(MaxNameLength, 'v'), 1), true},
+        LongTextCase{"nameOfForty", UserSymbolKind::Variable,
+                     variableEntry(std::string(MaxNameLength + 1, 'v'), 1), false},
+        LongTextCase{"declarationAtTheLimit", UserSymbolKind::Function,
+                     functionEntry(longDeclaration(MaxDeclarationLength), "#"), true},
+        LongTextCase{"declarationBeyond", UserSymbolKind::Function,
+                     functionEntry(longDeclaration(MaxDeclarationLength + 1), "#"), false},
+        LongTextCase{"bodyAtTheLimit", UserSymbolKind::Function,
+                     functionEntry("f(x)", std::string(MaxInternalDefinitionLength, '1')), true},
+        LongTextCase{"bodyBeyond", UserSymbolKind::Function,
+                     functionEntry("f(x)", std::string(MaxInternalDefinitionLength + 1, '1')),
+                     false},
+        LongTextCase{"bodyOfTenMegabytes", UserSymbolKind::Function,
+                     functionEntry("f(x)", std::string(10'000'000, '1')), false}),
+    [](const auto& info) { return info.param.label; });
+
+// What a declaration takes, a store writes and a load takes back: nothing declared is lost
+// at the next start for being too long.
+TEST_F(StoredSymbolsInProfile, DeclarationsKeepToWhatALoadTakes) {
+    EXPECT_FALSE(declareFunction(longDeclaration(MaxDeclarationLength + 1), "1"));
+    // Each one-letter name of the second parameter becomes "#1": 1532 characters.
+    std::string sum = "y";
+    for (std::size_t names = 1; names < MaxInternalDefinitionLength / 3; ++names) sum += "+y";
+    EXPECT_FALSE(declareFunction("g(x;y)", sum + "+1"));
+    EXPECT_EQ(functionList.count(), 0);
+    EXPECT_FALSE(functionList.full);
+
+    ASSERT_TRUE(declareFunction(longDeclaration(MaxDeclarationLength), "1"));
+    ASSERT_TRUE(declareFunction("g(x;y)", "-" + sum));
+    ASSERT_EQ(symbolTable.find("g")->definition.size(), MaxInternalDefinitionLength);
+    const std::string definition = symbolTable.find("g")->definition;
+    ASSERT_TRUE(storeUserSymbols(UserSymbolKind::Function));
+    resetProcessObjects();
+    ASSERT_TRUE(profile.open(dir_.file("tallypad.ini")));
+    loadUserSymbols();
+    EXPECT_EQ(functionList.count(), 2);
+    ASSERT_NE(symbolTable.find("g"), nullptr);
+    EXPECT_EQ(symbolTable.find("g")->definition, definition);
 }
 
 }  // namespace

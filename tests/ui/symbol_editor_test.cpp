@@ -115,6 +115,7 @@ class SymbolEditorTest : public QObject {
     void fullListsAreReported_data();
     void fullListsAreReported();
     void deletingPiLastsTheRun();
+    void anotherWindowsSymbolsWithoutRoomAreNamed();
     void definitionsInTheDisplayConvention();
     void templateControlsAndPlacement();
     void keyboardReachesEveryControl();
@@ -526,6 +527,37 @@ void SymbolEditorTest::deletingPiLastsTheRun() {
     EditorState again = runEditor(VariablesCommand, {"decl=pi"});
     QCOMPARE(again.definition, QString());
     QVERIFY(!again.deleteEnabled);
+}
+
+// Another window has stored 40 variables since this one opened with 40 of its own: the
+// 41st here leaves 17 of the other's out of the record, and the window names them, once.
+void SymbolEditorTest::anotherWindowsSymbolsWithoutRoomAreNamed() {
+    fixture->open();
+    QStringList own;
+    for (int i = 0; i < 40; ++i) own << "v:a" + QString::number(i) + "=1";
+    declare(own);
+    {
+        std::string others;
+        for (int i = 0; i < 40; ++i) {
+            others += "b" + std::to_string(i) + '\0';
+            others += std::string(8, '\0');
+        }
+        Profile otherWindow;
+        QVERIFY(otherWindow.open(profile.path()));
+        QVERIFY(
+            otherWindow.writeData(ProfileApplication, VariablesKey, others.data(), others.size()));
+    }
+    runEditor(VariablesCommand, {"decl=y", "def=1", "update"}, 1);
+    QStringList unkept;
+    for (int i = 23; i < 40; ++i) unkept << "b" + QString::number(i);
+    QVERIFY2(seenMessage.contains(": " + unkept.join(", ") + "."), qPrintable(seenMessage));
+    QVERIFY(seenMessage.contains(QString::fromStdString(profile.path())));
+    QVERIFY(renderRecord(VariablesKey).endsWith(" b22=0"));
+    QCOMPARE(variableList.count(), 41);
+
+    // The same names are not told again.
+    runEditor(VariablesCommand, {"decl=y", "def=2", "update"});
+    QCOMPARE(seenMessage, QString());
 }
 
 // Under PM signs the bodies show the display's multiplication sign and are stored with the
