@@ -15,6 +15,15 @@
 #include "functions/builtins.h"
 #include "symbols/symbol_table.h"
 
+// Optimised, the grammar levels merge into the two recursive ones. Unoptimised, each inlined
+// copy would keep stack slots of its own (expression took a 16 KB frame), and a Debug build
+// would run out of a small stack within the nesting that is never checked.
+#ifdef __OPTIMIZE__
+#define GRAMMAR_INLINE [[gnu::always_inline]] inline
+#else
+#define GRAMMAR_INLINE inline
+#endif
+
 namespace {
 
 // Operands of the bit operators; out of range (and NaN) gives the lowest integer.
@@ -40,7 +49,7 @@ bool insignificantPair(double left, double right) {
 
 // Two normal summands whose binary exponents differ by at most 51 are never such a pair
 // (small * 2^52 reaches past big's exponent): most sums are told by their exponent bits alone.
-[[gnu::always_inline]] inline bool insignificantSum(double left, double right) {
+GRAMMAR_INLINE bool insignificantSum(double left, double right) {
     const auto exponentBits = [](double x) {
         return static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52 & 0x7FF);
     };
@@ -102,7 +111,9 @@ double MathExpr::evaluate() {
     token_ = End;  // neither a number nor ')': a leading '(' is no multiplication
     budget_->depth = 0;
     budget_->calls = 0;
-    budget_->stackFloor = UnknownStackFloor;
+    // Here, not at the depth where it is first needed: finding the thread's bounds takes more
+    // stack than a deep nesting level has left on a small stack.
+    budget_->stackFloor = stackFloor();
     double value;
     do {
         value = expression();
@@ -122,7 +133,7 @@ double MathExpr::expression() {
 }
 
 // or := xor { '|' xor }
-[[gnu::always_inline]] inline double MathExpr::orLevel() {
+GRAMMAR_INLINE double MathExpr::orLevel() {
     double left = xorLevel();
     while (token_ == '|') {
         nextToken();
@@ -133,7 +144,7 @@ double MathExpr::expression() {
 }
 
 // xor := and { '@' and }
-[[gnu::always_inline]] inline double MathExpr::xorLevel() {
+GRAMMAR_INLINE double MathExpr::xorLevel() {
     double left = andLevel();
     while (token_ == '@') {
         nextToken();
@@ -144,7 +155,7 @@ double MathExpr::expression() {
 }
 
 // and := sum { '&' sum }
-[[gnu::always_inline]] inline double MathExpr::andLevel() {
+GRAMMAR_INLINE double MathExpr::andLevel() {
     double left = sumLevel();
     while (token_ == '&') {
         nextToken();
@@ -155,7 +166,7 @@ double MathExpr::expression() {
 }
 
 // sum := product { ('+' | '-') product }
-[[gnu::always_inline]] inline double MathExpr::sumLevel() {
+GRAMMAR_INLINE double MathExpr::sumLevel() {
     double left = productLevel();
     while (token_ == '+' || token_ == '-') {
         const bool minus = token_ == '-';
@@ -171,7 +182,7 @@ double MathExpr::expression() {
 }
 
 // product := unary { ('*' | '/' | '%') unary }
-[[gnu::always_inline]] inline double MathExpr::productLevel() {
+GRAMMAR_INLINE double MathExpr::productLevel() {
     double left = operand();
     while (token_ == '*' || token_ == '/' || token_ == '%') {
         const unsigned char op = token_;
@@ -192,7 +203,7 @@ double MathExpr::expression() {
 
 // A number or a parenthesis is a unary level that is a power; most operands are one, and
 // taking them here saves a call per operand and a return per nesting level.
-[[gnu::always_inline]] inline double MathExpr::operand() {
+GRAMMAR_INLINE double MathExpr::operand() {
     if (token_ != Number && token_ != '(') return unaryLevel();
     // A number in shallow nesting, with no power or postfix after it, holds no level open
     // while anything nests, and such a level could not be too deep.
@@ -244,11 +255,11 @@ double MathExpr::unaryLevel() {
 }
 
 // power := postfix { '^' postfix }
-[[gnu::always_inline]] inline double MathExpr::powerLevel() {
+GRAMMAR_INLINE double MathExpr::powerLevel() {
     return powerAfter(postfixLevel());
 }
 
-[[gnu::always_inline]] inline double MathExpr::powerAfter(double left) {
+GRAMMAR_INLINE double MathExpr::powerAfter(double left) {
     while (token_ == '^') {
         nextToken();
         const double right = postfixLevel();
@@ -258,11 +269,11 @@ double MathExpr::unaryLevel() {
 }
 
 // postfix := primary { '²' | '³' | '!' }
-[[gnu::always_inline]] inline double MathExpr::postfixLevel() {
+GRAMMAR_INLINE double MathExpr::postfixLevel() {
     return postfixAfter(primary());
 }
 
-[[gnu::always_inline]] inline double MathExpr::postfixAfter(double value) {
+GRAMMAR_INLINE double MathExpr::postfixAfter(double value) {
     while (token_ == 0xFD || token_ == 0xFC || token_ == '!') {
         const unsigned char op = token_;
         nextToken();
@@ -278,7 +289,7 @@ double MathExpr::unaryLevel() {
 }
 
 // primary := number | '#' [digits] | '(' expression ')' | name ['=' expression] | call
-[[gnu::always_inline]] inline double MathExpr::primary() {
+GRAMMAR_INLINE double MathExpr::primary() {
     switch (token_) {
         case Number:
             return number();
@@ -296,7 +307,7 @@ double MathExpr::unaryLevel() {
 
 // The token after an operand is most often an operator of one byte or the end: those are
 // read here, as nextToken reads them, without its call. Neither is an operand.
-[[gnu::always_inline]] inline bool MathExpr::quickTokenAfterOperand() {
+GRAMMAR_INLINE bool MathExpr::quickTokenAfterOperand() {
     const auto byte = static_cast<unsigned char>(text_.data()[scanPos_]);
     if (charclass::is(byte, charclass::SingleToken)) {
         tokenStart_ = scanPos_++;
@@ -311,13 +322,13 @@ double MathExpr::unaryLevel() {
     return false;
 }
 
-[[gnu::always_inline]] inline double MathExpr::number() {
+GRAMMAR_INLINE double MathExpr::number() {
     const double value = numberValue_;
     if (!quickTokenAfterOperand()) operatorCheck();
     return value;
 }
 
-[[gnu::always_inline]] inline double MathExpr::parenthesized() {
+GRAMMAR_INLINE double MathExpr::parenthesized() {
     const double value = expression();
     if (token_ != ')')
         raiseError(ParenExpected);

@@ -93,12 +93,11 @@ class MathExpr {
 
   private:
     // Shared along a chain of evaluators: the top-level one and the bodies it runs.
-    static constexpr std::uintptr_t UnknownStackFloor = UINTPTR_MAX;  // not looked up yet
     struct Budget {
         int depth = 0;
         long calls = 0;
         long callLimit = MaxUserCalls;
-        std::uintptr_t stackFloor = UnknownStackFloor;  // no frame may lie below it
+        std::uintptr_t stackFloor = 0;  // no frame may lie below it; 0: not known
     };
     class NestingScope;
     class ArgumentList;

@@ -18,12 +18,10 @@ class MathExpr::NestingScope {
     NestingScope& operator=(const NestingScope&) = delete;
     ~NestingScope() { budget_.depth -= weight_; }
 
-    // The stack is looked at only once the nesting is deep enough to matter: finding its
-    // bounds reads the process's memory map, which a one-line run should not pay for.
+    // The stack is looked at only once the nesting is deep enough to matter.
     [[gnu::always_inline]] bool tooDeep() const {
         if (budget_.depth > MaxNestingDepth) return true;
         if (budget_.depth < StackCheckDepth) return false;
-        if (budget_.stackFloor == UnknownStackFloor) budget_.stackFloor = stackFloor();
         return stackPosition() < budget_.stackFloor;
     }
 

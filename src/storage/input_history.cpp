@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* HistoryFileName = "tallypad.his";
 constexpr std::size_t MaxEntryLength = 1023;  // the input line's limit
-constexpr int MaxSavedEntries = 499;
+constexpr std::size_t MaxSavedEntries = 499;
 
 HistoryView currentView() {
     if (!inputCursor.valid()) return {};
@@ -63,12 +63,13 @@ std::string entryFromLine(std::string line) {
     return text;
 }
 
-// The entries the lines give, in file order (newest first), empty lines left out.
+// The entries the lines give, in file order (newest first), empty lines left out. Only the
+// newest that a save would write are read: the rest of a long file is never held.
 template <class NextByte>
 std::vector<std::string> entriesOfLines(NextByte nextByte) {
     std::vector<std::string> entries;
     std::string line;
-    while (readLine(nextByte, line)) {
+    while (entries.size() < MaxSavedEntries && readLine(nextByte, line)) {
         std::string text = entryFromLine(std::move(line));
         if (!text.empty()) entries.push_back(std::move(text));
     }
@@ -146,7 +147,7 @@ std::vector<std::string> mergedEntries(const std::vector<std::string>& storedOld
 // that the load, which takes one CR off, gives the entry back whole.
 std::string historyText(const std::vector<std::string>& oldestFirst) {
     std::string contents;
-    int visited = 0;
+    std::size_t visited = 0;
     for (auto it = oldestFirst.rbegin(); it != oldestFirst.rend() && visited < MaxSavedEntries;
          ++it, ++visited) {
         if (it->empty()) continue;

@@ -48,9 +48,9 @@ struct InputHistoryBaseline {
 };
 
 // Each does nothing while "Persistent input history" is off. Loading adds the file's
-// lines as entries older than those in memory. Saving writes the 499 newest entries,
-// newest first, and only once the file has been loaded in this run, so that an abandoned
-// start-up never replaces a history it did not read (nor one that is no regular file).
+// lines as entries older than those in memory, no more of them than a save writes. Saving writes
+// the 499 newest entries, newest first, and only once the file has been loaded in this run, so that
+// an abandoned start-up never replaces a history it did not read (nor one that is no regular file).
 // When another window has saved since this run loaded or saved, the entries it added stay
 // in the file, older than those this run added; the entries this run deleted go.
 // An entry keeps a trailing CR: its line then ends in CR LF, whose CR a load takes off.

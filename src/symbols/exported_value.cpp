@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/process.h"
 #include "engine/math_expr.h"
@@ -29,17 +31,51 @@ std::optional<double> readBack(const std::string& text) {
     return value;
 }
 
+// The value cut to this many significant digits, toward zero or away from it, as the double
+// nearest that decimal; nothing where it leaves the range. glibc writes a double's every
+// digit, so the cut is exact.
+std::optional<double> directed(double value, int digits, bool awayFromZero) {
+    char exact[800];
+    std::snprintf(exact, sizeof exact, "%.*e", 766, std::fabs(value));
+    std::string mantissa = std::string(1, exact[0]) + (exact + 2);
+    const std::size_t e = mantissa.find('e');
+    int exponent = std::atoi(mantissa.c_str() + e + 1);
+    mantissa.resize(e);
+    const bool cut = mantissa.find_first_not_of('0', digits) != std::string::npos;
+    mantissa.resize(digits);
+    if (awayFromZero) {
+        if (!cut) return std::nullopt;  // exact: the nearest text is the value itself
+        int i = digits - 1;
+        for (; i >= 0 && mantissa[i] == '9'; --i) mantissa[i] = '0';
+        if (i < 0) {
+            mantissa.insert(0, 1, '1');
+            mantissa.pop_back();
+            ++exponent;
+        } else {
+            ++mantissa[i];
+        }
+    }
+    const std::string decimal = mantissa + "e" + std::to_string(exponent - digits + 1);
+    const double magnitude = std::strtod(decimal.c_str(), nullptr);
+    if (!std::isfinite(magnitude) || magnitude == 0) return std::nullopt;
+    return std::copysign(magnitude, value);
+}
+
 }  // namespace
 
 // A text is good when its value, rounded to the digits exported, is the value so rounded:
 // Fixed point's few decimals ("0.000" for 1e-20) and Sexagesimal's seconds fail this and give
 // way to the Normal form. Fewer digits are tried first, then more: near the largest double
-// a short text rounds out of range ("-2E+308").
+// a short text rounds out of range ("-2E+308"). Of the good text and the texts of more digits,
+// up to the precision, rounded toward or away from zero, the one read back closest is written.
 std::optional<std::string> exportedValueText(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     CalcMode mode = calcMode;
     const int precision = std::clamp(mode.precision, 1, MaxDigits);
-    for (int step = 0; step < MaxDigits; ++step) {
+    std::optional<std::string> best;
+    int bestDigits = 0;
+    double bestError = 0;
+    for (int step = 0; step < MaxDigits && !best; ++step) {
         const int digits = step < precision ? precision - step : step + 1;
         mode.precision = digits;
         CalcMode normal = mode;
@@ -49,8 +85,33 @@ std::optional<std::string> exportedValueText(double value) {
             if (candidate == &normal && mode.displayMode == DisplayMode::Normal) break;
             const std::string text = displayText(value, *candidate);
             std::optional<double> back = readBack(text);
-            if (back && formatNormal(*back, normal) == shown) return text;
+            if (back && formatNormal(*back, normal) == shown) {
+                best = text;
+                bestDigits = digits;
+                bestError = std::fabs(*back - value);
+                break;
+            }
         }
     }
-    return std::nullopt;
+    // At the ends of the range the nearest text of the precision's digits may not read back
+    // ("1.797693134862316E+308" is too big): the same digits rounded the other way may, and
+    // they are closer than a text of fewer digits.
+    for (int digits = bestDigits + 1; digits <= precision; ++digits) {
+        mode.precision = digits;
+        CalcMode normal = mode;
+        normal.displayMode = DisplayMode::Normal;
+        for (bool away : {false, true}) {
+            const std::optional<double> near = directed(value, digits, away);
+            if (!near) continue;
+            for (const CalcMode* candidate : {&mode, &normal}) {
+                const std::string text = displayText(*near, *candidate);
+                const std::optional<double> back = readBack(text);
+                if (back && (!best || std::fabs(*back - value) < bestError)) {
+                    best = text;
+                    bestError = std::fabs(*back - value);
+                }
+            }
+        }
+    }
+    return best;
 }

@@ -249,6 +249,56 @@ TEST_F(EngineTest, MainEvaluatorUsesTheProcessTable) {
     EXPECT_EQ(mainExpr.errorCode(), 0);
 }
 
+// Every code: its number, its text, and an input that raises it (none where the kinds of
+// symbol, a full table or an evaluator without a name buffer would be needed).
+struct CodeCase {
+    int code;
+    int number;
+    const char* text;
+    std::string input;  // empty: none
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) {
+    *os << c.number << " " << c.text;
+}
+
+class ErrorCodes : public EngineTest, public testing::WithParamInterface<CodeCase> {};
+
+TEST_P(ErrorCodes, HaveTheirNumberTextAndCause) {
+    const CodeCase& c = GetParam();
+    EXPECT_EQ(c.code, c.number);
+    EXPECT_STREQ(errorText(c.code), c.text);
+    if (!c.input.empty()) {
+        table.defineUserFunction("two", "#+#1");
+        EXPECT_EQ(run(c.input).code, c.code) << c.input.substr(0, 20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrorCodes,
+    testing::Values(
+        CodeCase{NoError, 0, "Error", "1"},
+        CodeCase{AllocationFailure, 1, "Allocation failure", ""},
+        CodeCase{NameTooLong, 2, "Name Too Long", "abcdefghijklmnopqrstuvwxyzabcdefghijklmn"},
+        CodeCase{BadToken, 3, "Bad Token", "2 $ 3"},
+        CodeCase{BadExpression, 4, "Bad Expression", "1)"},
+        CodeCase{UndefinedSymbol, 5, "Undefined Symbol", "zz"},
+        CodeCase{PrimaryExpected, 6, "Primary expected", "2^-1"},
+        CodeCase{OperatorExpected, 7, "Operator expected", "2 half"},
+        CodeCase{ParenExpected, 8, ") expected", "(1+2"}, CodeCase{BadSymbolKind, 9, "Error", ""},
+        CodeCase{NoSymbolTable, 10, "Error", ""}, CodeCase{TooFewArguments, 11, "Error", "two(2)"},
+        CodeCase{InvalidNumber, 12, "Invalid number", "1e"},
+        CodeCase{NumberTooSmall, 13, "Number Too Small", "1e-400"},
+        CodeCase{NumberTooBig, 14, "Number Too Big", "1e400"},
+        CodeCase{InsignificantDigits, 15, "Insignificant digit(s)", "1.2345678901234567"},
+        CodeCase{TooManyDecimals, 16, "Too many decimals", "0." + std::string(300, '0') + "1"},
+        CodeCase{InsignificantOperation, 17, "Insignificant operation", "1e16 + 1"},
+        CodeCase{BadOperation, 18, "Bad operation", "7 % 0"},
+        CodeCase{DivideByZero, 19, "Divide by Zero", "1/0"},
+        CodeCase{NoNameBuffer, 20, "Error", ""}, CodeCase{UnboundArgument, 21, "Error", "#"},
+        CodeCase{NestingTooDeep, 22, "Nesting too deep", std::string(2000, '(') + "1"}),
+    [](const auto& info) { return std::to_string(info.param.number); });
+
 TEST(ErrorText, TextsAndFallback) {
     EXPECT_STREQ(errorText(DivideByZero), "Divide by Zero");
     EXPECT_STREQ(errorText(ParenExpected), ") expected");

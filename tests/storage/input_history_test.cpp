@@ -105,6 +105,23 @@ TEST_F(InputHistory, TheFileKeepsTheNewest499NewestFirst) {
     EXPECT_EQ(stepInputHistory(HistoryStep::Older, true), shows("x599"));
 }
 
+// A history written by hand or by another program may be of any length: only the lines a
+// save would keep are loaded, so memory is bounded by them and not by the file.
+TEST_F(InputHistory, ALongFileLoadsOnlyTheNewestEntriesASaveKeeps) {
+    std::string text;
+    for (int i = 100000; i > 0; --i) text += "y" + std::to_string(i) + (i % 7 ? "\n" : "\n\n");
+    writeFile(dir.file("tallypad.his"), text);
+    loadInputHistory();
+    ASSERT_EQ(inputHistory.count(), 499);
+    EXPECT_EQ(inputHistory.tail()->value, "y100000");
+    EXPECT_EQ(inputHistory.head()->value, "y99502");
+
+    ASSERT_TRUE(saveInputHistory());
+    text = readFile(dir.file("tallypad.his"));
+    EXPECT_TRUE(text.starts_with("y100000\ny99999\n"));
+    EXPECT_TRUE(text.ends_with("\ny99502\n"));
+}
+
 // The file is UTF-8 with LF; CR LF files and code page 850 lines from elsewhere load too.
 TEST_F(InputHistory, LoadsCrLfEmptyAndForeignLinesAsOlderEntries) {
     writeFile(dir.file("tallypad.his"),

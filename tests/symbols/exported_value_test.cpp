@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -135,8 +136,53 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Nan", DisplayMode::Normal, 12, std::nan(""), nullptr},
         TextCase{"Infinity", DisplayMode::Normal, 12, std::numeric_limits<double>::infinity(),
                  nullptr},
-        TextCase{"Denormal", DisplayMode::Normal, 12, 5e-324, nullptr}),
+        TextCase{"Denormal", DisplayMode::Normal, 12, 5e-324, nullptr},
+        // Every digit a 17-digit integer has reads back; one fewer is another number.
+        TextCase{"SeventeenDigitInteger", DisplayMode::Normal, 17, 12345678901234568.0,
+                 "12345678901234568"},
+        TextCase{"SeventeenDigitNegative", DisplayMode::Normal, 17, -98765432109876544.0,
+                 "-98765432109876544"},
+        // At the ends of the range the nearest text is out of it ("1,79769313486232E+308" is
+        // too big, "2,22507E-308" too small): the same digits rounded the other way read back
+        // closer than fewer digits do.
+        TextCase{"LargestAtFifteen", DisplayMode::Normal, 15, DBL_MAX, "1,79769313486231E+308"},
+        TextCase{"LargestAtSixteen", DisplayMode::Normal, 16, DBL_MAX, "1,797693134862315E+308"},
+        TextCase{"LargestAtSeventeen", DisplayMode::Normal, 17, DBL_MAX, "1,797693134862315E+308"},
+        TextCase{"LowestAtSeventeen", DisplayMode::Normal, 17, -DBL_MAX, "-1,797693134862315E+308"},
+        TextCase{"ScientificLargest", DisplayMode::Scientific, 16, DBL_MAX,
+                 "1,797693134862315E+308"},
+        TextCase{"SmallestNormalAtSix", DisplayMode::Normal, 6, DBL_MIN, "2,22508E-308"},
+        // Fewer digits than the precision where no text of more reads back.
+        TextCase{"LargestAtSix", DisplayMode::Normal, 6, DBL_MAX, "1,79769E+308"},
+        TextCase{"LargestAtOne", DisplayMode::Normal, 1, DBL_MAX, "1,79769E+308"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// What precision 17 shows, an import gives back: the round trip above compares 15 digits only.
+TEST_F(ExportRoundTrip, AtSeventeenDigitsTheValueComesBackWhole) {
+    const double values[] = {12345678901234568.0,
+                             -98765432109876544.0,
+                             9007199254740993.0,
+                             72057594037927944.0,
+                             1.0 / 3,
+                             0.1};
+    const std::string path = dir_.file("whole.txt");
+    resetProcessObjects();
+    defineBuiltins(symbolTable, 0);
+    calcMode.precision = 17;
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        symbolTable.defineVariable("v" + std::to_string(i), values[i]);
+        variableList.addVariableName("v" + std::to_string(i));
+    }
+    ASSERT_TRUE(exportSymbols(path).succeeded());
+    variableList = VariableList();
+    symbolTable.clear();
+    ASSERT_TRUE(importSymbols(path).succeeded()) << read(path);
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const Symbol* back = symbolTable.find("v" + std::to_string(i));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->value, values[i]) << read(path);
+    }
+}
 
 // A line that imported would give the variable a value it never had; a comment keeps the
 // name in view, and the export says so.

@@ -3,6 +3,7 @@
 
 #include "app/answers.h"
 #include "engine/error_codes.h"
+#include "functions/math_error.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
 #include "ui/result_line.h"
@@ -36,6 +37,7 @@ class CalcWindowTest : public QObject {
     void copyResultToClipboard();
     void paneAndKeypadToggleKeepEdges();
     void longValueIsShownWhole();
+    void errorTextIsCutAtTheLinesLimit();
     void cutResultIsMarkedAndWholeInTooltip_data();
     void cutResultIsMarkedAndWholeInTooltip();
     void maximizeIsRefused();
@@ -387,6 +389,29 @@ void CalcWindowTest::longValueIsShownWhole() {
     run("m2111 -1 <Enter>");
     QCOMPARE(fixture->result(), fromCp850(resultText(-1)));
     QVERIFY(fixture->result().size() > 31);
+}
+
+// An error text has 31 characters at most; only a math error naming a long function can
+// have more. Built-ins that report such errors stand for it, one each side of the limit.
+void CalcWindowTest::errorTextIsCutAtTheLinesLimit() {
+    symbolTable.defineBuiltin(
+        "fits",
+        [](const double*) -> double {
+            throw MathErr{"Domain error (%s)", "abcdefghijklmnop"};
+        },
+        1);
+    symbolTable.defineBuiltin(
+        "over",
+        [](const double*) -> double {
+            throw MathErr{"Domain error (%s)", "abcdefghijklmnopq"};
+        },
+        1);
+    run("fits(1) <Enter>");
+    QCOMPARE(fixture->result(), QStringLiteral("Domain error (abcdefghijklmnop)"));
+    QCOMPARE(fixture->result().size(), 31);
+    run("#1031 over(1) <Enter>");
+    QVERIFY(fixture->window->errorShown());
+    QCOMPARE(fixture->result(), QStringLiteral("Domain error (abcdefghijklmnopq"));
 }
 
 void CalcWindowTest::cutResultIsMarkedAndWholeInTooltip_data() {
