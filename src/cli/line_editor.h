@@ -7,11 +7,13 @@
 #include "cli/input_loop.h"
 #include "cli/session_history.h"
 
+struct Editline;
+
 // Line editing with a prompt, recall of earlier lines (of this session and the kept ones of
 // earlier sessions) and Tab completion of symbol names, for a terminal on standard input.
 class LineEditor {
   public:
-    explicit LineEditor(SessionHistory& history);
+    LineEditor(const Editline& editor, SessionHistory& history);
     LineEditor(const LineEditor&) = delete;
     LineEditor& operator=(const LineEditor&) = delete;
     ~LineEditor();
@@ -22,8 +24,10 @@ class LineEditor {
     void remember(std::string_view line);
 
   private:
+    const Editline& editor_;
     SessionHistory& history_;
 };
 
-// Reads inputs from the terminal until the end of input.
-void runInteractive(InputLoop& loop);
+// Reads inputs from the terminal until the end of input, with the line editor when its library
+// can be loaded, else as lines from a pipe. False when standard input could not be read.
+bool runInteractive(InputLoop& loop);

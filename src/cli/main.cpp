@@ -72,11 +72,7 @@ void setUpStreamBuffers() {
 
 // False when standard input could not be read: the inputs after the failure are lost.
 bool runStandardInput(InputLoop& loop, bool interactive) {
-    if (interactive) {
-        runInteractive(loop);
-        return true;
-    }
-    if (loop.runStream(stdin, StandardInputName)) return true;
+    if (interactive ? runInteractive(loop) : loop.runStream(stdin, StandardInputName)) return true;
     std::fflush(stdout);
     std::fputs("tallypad-cli: cannot read standard input\n", stderr);
     return false;

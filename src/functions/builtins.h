@@ -1,6 +1,20 @@
 #pragma once
 
-class SymbolTable;
+#include <span>
+
+#include "symbols/symbol_table.h"
+
+// One built-in function. The texts, in UTF-8, are what the manual lists (data/man).
+struct BuiltinEntry {
+    const char* name;
+    int argumentCount;
+    BuiltinRoutine routine;
+    const char* parameters;  // "x", "x;y": a name for each argument, ';' between them
+    const char* summary;
+};
+
+// Every built-in function, in the order they are defined.
+std::span<const BuiltinEntry> builtinEntries();
 
 // Defines the built-in functions, then "Ans", "ans" (with lastAnswer), "pi" and "e".
 // Installs the math handlers first.

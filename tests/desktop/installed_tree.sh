@@ -33,7 +33,7 @@ if [ "$part" = install ]; then
     exit 0
 fi
 
-root=$1$2 id=$3
+root=$1$2 id=$3 stage_dir=$1
 label=$("$root/bin/tallypad" --version | sed -n '1s/^tallypad //p')
 [ -n "$label" ] || fail "the installed tallypad prints no version"
 case "$part" in
@@ -61,11 +61,18 @@ manuals)
     need groff
     need man
     for program in tallypad tallypad-cli; do
-        page=$root/share/man/man1/$program.1
-        [ -f "$page" ] || fail "no manual page for $program"
+        packed=$root/share/man/man1/$program.1.gz
+        [ -f "$packed" ] || fail "no manual page for $program"
+        page=$stage_dir/$program.1
+        gzip -dc "$packed" >"$page"
         silent groff -man -ww -z -K utf8 "$page"
-        out=$(man --warnings -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man $page"
-        [ -z "$out" ] || { echo "$out"; fail "man --warnings $page"; }
+        out=$(man --warnings -l -Tutf8 -Z "$packed" 2>&1 >/dev/null) || fail "man $packed"
+        [ -z "$out" ] || { echo "$out"; fail "man --warnings $packed"; }
+        # Every section of the language is there.
+        for heading in EXPRESSIONS NUMBERS OPERATORS '"BUILT-IN FUNCTIONS"' DISPLAY \
+                       '"SYMBOL FILES"' EXAMPLES; do
+            grep -qx "\.SH $heading" "$page" || fail "$program.1 lacks $heading"
+        done
         grep -q "^\\.TH .*\"$program $label\"" "$page" || fail "$program.1 is not of $label"
         grep -q "^$program \\\\- " "$page" || fail "$program.1 has no NAME line"
         grep -q '^\.SH ENVIRONMENT' "$page" || fail "$program.1 lacks its ENVIRONMENT section"
