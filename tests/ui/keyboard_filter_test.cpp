@@ -212,31 +212,37 @@ void KeyboardFilterTest::inputLineTakesNoInputMethod() {
     }
 }
 
-// Pasted into "1+|0" (caret after the '+'), by the keyboard and by the popup's Paste.
+// Pasted into "1+|0" (caret after the '+'), by the keyboard and by the popup's Paste, then
+// evaluated: a line break separates statements, a tab is a blank as the tokenizer reads it.
 void KeyboardFilterTest::enteredTextHoldsNoLineBreak_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("result");
     QTest::newRow("trailing line feed") << "2+3\n"
-                                        << "1+2+30" << 5;
+                                        << "1+2+30" << 5 << "33";
     QTest::newRow("trailing CR LF") << "2+3\r\n"
-                                    << "1+2+30" << 5;
+                                    << "1+2+30" << 5 << "33";
     QTest::newRow("interior line feed") << "2+3\n4"
-                                        << "1+2+3;40" << 7;
+                                        << "1+2+3;40" << 7 << "40";
     QTest::newRow("spreadsheet column") << "1\r\n2\r\n3\r\n"
-                                        << "1+1;2;30" << 7;
-    QTest::newRow("spreadsheet row") << "1\t2\t3\n"
-                                     << "1+1;2;30" << 7;
+                                        << "1+1;2;30" << 7 << "30";
+    QTest::newRow("tab between tokens") << "2\t+3"
+                                        << "1+2 +30" << 6 << "33";
+    QTest::newRow("spreadsheet row: tabs inside a number") << "1\t2\t3\n"
+                                                           << "1+1 2 30" << 7 << "1231";
+    QTest::newRow("vertical tab and form feed") << "2\v\f3"
+                                                << "1+2  30" << 6 << "231";
     QTest::newRow("blank lines between") << "4\n\n\n5"
-                                         << "1+4;50" << 5;
+                                         << "1+4;50" << 5 << "50";
     QTest::newRow("leading line break") << "\n7"
-                                        << "1+70" << 3;
+                                        << "1+70" << 3 << "71";
     QTest::newRow("NUL and controls")
-        << QString("8") + QChar(0) + QChar(0x1b) + "9" + QChar(0x7f) << "1+890" << 4;
+        << QString("8") + QChar(0) + QChar(0x1b) + "9" + QChar(0x7f) << "1+890" << 4 << "891";
     QTest::newRow("unicode line separator") << QString("5") + QChar(0x2028) + "6"
-                                            << "1+5;60" << 5;
+                                            << "1+5;60" << 5 << "60";
     QTest::newRow("plain text unchanged") << "2*3"
-                                          << "1+2*30" << 5;
+                                          << "1+2*30" << 5 << "61";
 }
 
 void KeyboardFilterTest::enteredTextHoldsNoLineBreak() {
@@ -259,6 +265,7 @@ void KeyboardFilterTest::enteredTextHoldsNoLineBreak() {
     }
     // Evaluated and kept in the history as one entry.
     fixture->key(Qt::Key_Return);
+    QTEST(fixture->result(), "result");
     fixture->key(Qt::Key_Backspace);
     QCOMPARE(fixture->input(), input);
 }

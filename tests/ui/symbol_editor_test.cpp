@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -188,12 +189,17 @@ void SymbolEditorTest::choose(QComboBox* box, const QString& text) {
 }
 
 // "decl=TEXT" / "def=TEXT" type into a field, "decl<TEXT" / "def<TEXT" choose a list item,
-// "update", "delete", "cancel" click a button, "key:SEQUENCE" presses keys, "type:TEXT"
-// types on where the focus is.
+// "paste:decl=TEXT" / "paste:def=TEXT" paste into a field, "update", "delete", "cancel" click
+// a button, "key:SEQUENCE" presses keys, "type:TEXT" types on where the focus is.
 void SymbolEditorTest::step(QDialog& editor, const QString& step) {
     auto fieldOf = [&](const QString& name) { return field(editor, name == "decl" ? 1101 : 1103); };
     const qsizetype mark = step.indexOf(QRegularExpression("[=<]"));
-    if (step.startsWith("type:")) {
+    if (step.startsWith("paste:")) {
+        QComboBox* box = fieldOf(step.mid(6, mark - 6));
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(step.mid(mark + 1));
+        fixture->key(Qt::Key_V, Qt::ControlModifier);
+    } else if (step.startsWith("type:")) {
         fixture->type(step.mid(5));
     } else if (step.startsWith("key:")) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &editor;
@@ -312,6 +318,10 @@ void SymbolEditorTest::variablesEditor_data() {
         << QStringList{"decl=x", "def=0,33333333333333331", "update"} << "x"
         << "0,33333333333333331" << true << true << true << int(SymbolNotUpdated) << untouched
         << startMenu;
+    QTest::newRow("a pasted line break ends the text, a tab is a blank")
+        << QStringList{"paste:decl=y\r\nz", "paste:def=4\t+1\n", "update"} << "y"
+        << "4 +1" << true << false << false << 0 << "x=2.5 rate=3 y=5"
+        << "x rate y";
     QTest::newRow("Delete removes the variable") << QStringList{"decl=rate", "delete"} << "rate"
                                                  << "3" << true << true << false << 0 << "x=2.5"
                                                  << "x";
@@ -410,6 +420,13 @@ void SymbolEditorTest::functionsEditor_data() {
         << QStringList{"decl=h(t)", "def=2*pi+t", "update"} << "h(t)"
         << "2*pi+t" << true << false << false << 0
         << "f(x;y)=#\u00b7#1 g(x;y)=#\u00b72 h(t)=2\u00b7pi+#"
+        << "f g h";
+    QTest::newRow("a pasted line break ends the text, controls are dropped")
+        << QStringList{"paste:decl=\nh(t)\n=t", "paste:def=2*t" + QString(QChar(0x1b)) + "+1\r\n",
+                       "update"}
+        << "h(t)"
+        << "2*t+1" << true << false << false << 0
+        << "f(x;y)=#\u00b7#1 g(x;y)=#\u00b72 h(t)=2\u00b7#+1"
         << "f g h";
     QTest::newRow("redeclaring keeps the slot and the new text")
         << QStringList{"decl=f(a; b)", "def=b-a", "update"} << "f(a; b)"
