@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QCursor>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include "app/qt_startup.h"
 #include "storage/profile.h"
 #include "storage/profile_records.h"
+#include "ui/help.h"
 #include "window_fixture.h"
 
 static_assert(sizeof(Options) == 28, "the record is the fields back to back");
@@ -97,6 +99,8 @@ class OptionsDialogTest : public QObject {
     void dialogSteps_data();
     void dialogSteps();
     void controlsAreFoundByIdAndNamed();
+    void screenReaderHearsEachControlsGroup();
+    void helpButtonShowsTheOptionsPage();
     void placement_data();
     void placement();
     void effects_data();
@@ -519,20 +523,75 @@ void OptionsDialogTest::controlsAreFoundByIdAndNamed() {
         // Buttons never overlap, and each radio button and check box sits in a group box.
         const auto buttons = dialog.findChildren<QAbstractButton*>();
         const auto groups = dialog.findChildren<QGroupBox*>();
+        auto inDialog = [&](const QWidget* widget) {
+            return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+        };
         for (QAbstractButton* button : buttons) {
-            const QRect place = button->geometry();
+            const QRect place = inDialog(button);
             QVERIFY2(dialog.rect().contains(place), qPrintable(button->objectName()));
             for (QAbstractButton* other : buttons)
-                QVERIFY2(other == button || !other->geometry().intersects(place),
+                QVERIFY2(other == button || !inDialog(other).intersects(place),
                          qPrintable(button->objectName() + " and " + other->objectName()));
             if (qobject_cast<QPushButton*>(button)) continue;
             QVERIFY2(std::any_of(groups.begin(), groups.end(),
-                                 [&](QGroupBox* g) { return g->geometry().contains(place); }),
+                                 [&](QGroupBox* g) { return inDialog(g).contains(place); }),
                      qPrintable(button->objectName()));
         }
         auto* ok = dialog.findChild<QPushButton*>("1");
         QVERIFY(ok->isDefault());
         QVERIFY(dialog.findChild<QPushButton*>("help"));
+        playDialog(dialog, "#2");
+    });
+    finish();
+}
+
+// Each radio button and check box as an assistive tool meets it: inside a grouping named
+// after its group box, and described by that name; the push buttons belong to no group.
+void OptionsDialogTest::screenReaderHearsEachControlsGroup() {
+    const struct {
+        int id;
+        const char* group;
+    } controls[] = {
+        {1412, "Standard"},
+        {1411, "Standard"},
+        {1413, "Standard"},
+        {1421, "Initial window"},
+        {1422, "Initial window"},
+        {1423, "Initial window"},
+        {1431, "Power options"},
+        {1433, "Power options"},
+        {1432, "Power options"},
+        {1434, "Input options"},
+        {1435, "Input options"},
+        {1436, "Input options"},
+        {1, ""},
+        {2, ""},
+    };
+    start("1412 1421 000000");
+    openDialog([&](QDialog& dialog) {
+        for (const auto& control : controls) {
+            const QString id = QString::number(control.id);
+            auto* widget = dialog.findChild<QWidget*>(id);
+            QVERIFY2(widget, qPrintable(id));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QAccessibleInterface* parent = face->parent();
+            const bool grouped = parent->role() == QAccessible::Grouping;
+            QCOMPARE(grouped ? parent->text(QAccessible::Name) : QString(), control.group);
+            QCOMPARE(face->text(QAccessible::Description), control.group);
+            QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(id));
+        }
+        playDialog(dialog, "#2");
+    });
+    finish();
+}
+
+// The Help button shows the dialog's own page and leaves the dialog open.
+void OptionsDialogTest::helpButtonShowsTheOptionsPage() {
+    start("1412 1421 000000");
+    openDialog([&](QDialog& dialog) {
+        playDialog(dialog, "#help");
+        QCOMPARE(shownHelpPanel(), 4100);
+        QVERIFY(dialog.isVisible());
         playDialog(dialog, "#2");
     });
     finish();
