@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QMenu>
 #include <QtTest>
+#include <optional>
 
 #include "ui/appearance.h"
 #include "ui/calc_template.h"
@@ -42,6 +43,8 @@ class AccessibilityTest : public QObject {
     void fontsFollowTheDesktop();
     void dialogsFollowTheDesktop_data();
     void dialogsFollowTheDesktop();
+    void dialogsLargerThanTheScreenShowTheirTitleBar_data();
+    void dialogsLargerThanTheScreenShowTheirTitleBar();
 
   private:
     std::unique_ptr<WindowFixture> fixture;
@@ -247,6 +250,37 @@ void AccessibilityTest::dialogsFollowTheDesktop() {
                             .arg(sizes[0].height())
                             .arg(sizes[1].width())
                             .arg(sizes[1].height())));
+}
+
+void AccessibilityTest::dialogsLargerThanTheScreenShowTheirTitleBar_data() {
+    dialogsFollowTheDesktop_data();
+}
+
+// A desktop font so large that the dialog outgrows the screen: its frame's top left corner,
+// with the title bar, still stands 8 pixels inside the screen.
+void AccessibilityTest::dialogsLargerThanTheScreenShowTheirTitleBar() {
+    QFETCH(int, command);
+    QFont desktop = QApplication::font();
+    desktop.setPointSize(60);
+    QApplication::setFont(desktop);
+    fixture->open();
+    const QRect screen = fixture->window->screen()->geometry();
+    std::optional<QRect> seen;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            seen = dialog->frameGeometry();
+            dialog->close();
+        }
+    });
+    fixture->window->command(command);
+    QVERIFY(seen.has_value());
+    QVERIFY2(seen->height() > screen.height() && seen->width() > screen.width(),
+             qPrintable(QStringLiteral("%1x%2 on a %3x%4 screen")
+                            .arg(seen->width())
+                            .arg(seen->height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QCOMPARE(seen->topLeft(), screen.topLeft() + QPoint(8, 8));
 }
 
 QTEST_MAIN(AccessibilityTest)
