@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "storage/profile.h"
 #include "storage/profile_records.h"
 #include "ui/help.h"
+#include "ui/help_pages.h"
 #include "window_fixture.h"
 
 static_assert(sizeof(Options) == 28, "the record is the fields back to back");
@@ -101,6 +103,7 @@ class OptionsDialogTest : public QObject {
     void controlsAreFoundByIdAndNamed();
     void screenReaderHearsEachControlsGroup();
     void helpButtonShowsTheOptionsPage();
+    void helpTellsTheKeysAsTheyAre();
     void placement_data();
     void placement();
     void effects_data();
@@ -595,6 +598,32 @@ void OptionsDialogTest::helpButtonShowsTheOptionsPage() {
         playDialog(dialog, "#2");
     });
     finish();
+}
+
+// Tab as the page says it goes: each radio group once, at its chosen button, then every check
+// box and every push button, round to the start; Enter is the default OK.
+void OptionsDialogTest::helpTellsTheKeysAsTheyAre() {
+    start("1411 1423 000000");
+    QStringList stops;
+    openDialog([&](QDialog& dialog) {
+        QWidget* first = QApplication::focusWidget();
+        do {
+            stops << focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (QApplication::focusWidget() != first && stops.size() < 20);
+        QVERIFY(dialog.findChild<QPushButton*>("1")->isDefault());
+        playDialog(dialog, "#2");
+    });
+    finish();
+    QCOMPARE(stops.join(' '), "1411 1423 1431 1433 1432 1434 1435 1436 1 2 help");
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(findHelpPage(4100)->text));
+    const QString text = page.toPlainText().simplified();
+    for (const char* claim :
+         {"Tab moves to each group of round buttons at its chosen button, to each check box and to "
+          "the buttons;",
+          "the arrow keys change the choice within a group of round buttons", "Enter presses OK."})
+        QVERIFY2(text.contains(claim), claim);
 }
 
 void OptionsDialogTest::placement_data() {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "symbols/stored_symbols.h"
 #include "ui/cp850_text.h"
 #include "ui/help.h"
+#include "ui/help_pages.h"
 #include "ui/popup_menu.h"
 #include "window_fixture.h"
 
@@ -121,6 +123,8 @@ class SymbolEditorTest : public QObject {
     void keyboardReachesEveryControl();
     void helpShowsEachEditorsPage_data();
     void helpShowsEachEditorsPage();
+    void helpTellsTheKeysAsTheyAre_data();
+    void helpTellsTheKeysAsTheyAre();
 
   private:
     void declare(const QStringList& symbols);
@@ -651,6 +655,41 @@ void SymbolEditorTest::helpShowsEachEditorsPage() {
     runEditor(command, {});
     QCOMPARE(byKey, panel);
     QCOMPARE(byButton, panel);
+}
+
+void SymbolEditorTest::helpTellsTheKeysAsTheyAre_data() {
+    helpShowsEachEditorsPage_data();
+}
+
+// The keys as the open editor answers them, written as its page says them: the Tab stops by
+// their names, each accelerator with its button, and what Enter presses.
+void SymbolEditorTest::helpTellsTheKeysAsTheyAre() {
+    QFETCH(int, command);
+    QFETCH(int, panel);
+    fixture->open();
+    QStringList claims;
+    inspect = [&](QDialog& editor) {
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            stops << QApplication::focusWidget()->accessibleName();
+            fixture->key(Qt::Key_Tab);
+        }
+        claims << "Tab moves between " + stops.mid(0, 2).join(", ") + " and " + stops[2] + ";";
+        for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+            const qsizetype mark = button->text().indexOf('&');
+            if (mark >= 0)
+                claims << QStringLiteral("Alt+%1 %2")
+                              .arg(button->text()[mark + 1].toUpper(), button->accessibleName());
+            if (button->isDefault())
+                claims << "Enter presses " + button->accessibleName() + ", the default button";
+        }
+    };
+    runEditor(command, {});
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(findHelpPage(panel)->text));
+    const QString text = page.toPlainText().simplified();
+    QCOMPARE(claims.size(), 5);
+    for (const QString& claim : claims) QVERIFY2(text.contains(claim), qPrintable(claim));
 }
 
 QTEST_MAIN(SymbolEditorTest)
