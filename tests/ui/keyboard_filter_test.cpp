@@ -25,6 +25,8 @@ class KeyboardFilterTest : public QObject {
     void keyCommands_data();
     void keyCommands();
     void numLockSensitivityLeavesCursorKeys();
+    void everyPadKeyInBothNumLockStates_data();
+    void everyPadKeyInBothNumLockStates();
     void animationPressesOnReleaseOnly();
     void withoutAnimationKeyDownTypes();
     void tabMovesByWordsAndKeepsFocus();
@@ -107,6 +109,69 @@ void KeyboardFilterTest::numLockSensitivityLeavesCursorKeys() {
     QCOMPARE(fixture->window->inputLine()->cursorPosition(), 0);
     fixture->key(Qt::Key_7, Qt::KeypadModifier);
     QCOMPARE(fixture->input(), "712");
+}
+
+// Every number-pad key, sent to the window's input line "12" with the caret between the
+// digits: the key it is with Num Lock on and with Num Lock off, what it types as a keypad
+// button (the ASCII standard's signs), and what it does as a cursor key, which it is with Num
+// Lock off while "Num lock sensitivity" is on (an operator key has no cursor form: 0).
+void KeyboardFilterTest::everyPadKeyInBothNumLockStates_data() {
+    QTest::addColumn<int>("numLockKey");
+    QTest::addColumn<int>("cursorKey");
+    QTest::addColumn<QString>("typed");  // the line after the button; "=" for EXE
+    QTest::addColumn<QString>("asCursor");
+    QTest::addColumn<int>("caretAsCursor");
+    // clang-format off
+    QTest::newRow("7 / Home")        << int(Qt::Key_7) << int(Qt::Key_Home) << "172" << "12" << 0;
+    QTest::newRow("8 / Up")          << int(Qt::Key_8) << int(Qt::Key_Up) << "182" << "" << 0;
+    QTest::newRow("9 / Page Up")     << int(Qt::Key_9) << int(Qt::Key_PageUp) << "192" << "12" << 1;
+    QTest::newRow("4 / Left")        << int(Qt::Key_4) << int(Qt::Key_Left) << "142" << "12" << 0;
+    QTest::newRow("5 / Clear")       << int(Qt::Key_5) << int(Qt::Key_Clear) << "152" << "12" << 1;
+    QTest::newRow("6 / Right")       << int(Qt::Key_6) << int(Qt::Key_Right) << "162" << "12" << 2;
+    QTest::newRow("1 / End")         << int(Qt::Key_1) << int(Qt::Key_End) << "112" << "12" << 2;
+    QTest::newRow("2 / Down")        << int(Qt::Key_2) << int(Qt::Key_Down) << "122" << "" << 0;
+    QTest::newRow("3 / Page Down")   << int(Qt::Key_3) << int(Qt::Key_PageDown) << "132" << "12" << 1;
+    QTest::newRow("0 / Insert")      << int(Qt::Key_0) << int(Qt::Key_Insert) << "102" << "12" << 1;
+    QTest::newRow("point / Delete")  << int(Qt::Key_Period) << int(Qt::Key_Delete) << "1,2" << "1" << 1;
+    QTest::newRow("comma / Delete")  << int(Qt::Key_Comma) << int(Qt::Key_Delete) << "1,2" << "1" << 1;
+    QTest::newRow("*")               << int(Qt::Key_Asterisk) << 0 << "1*2" << "1*2" << 2;
+    QTest::newRow("/")               << int(Qt::Key_Slash) << 0 << "1/2" << "1/2" << 2;
+    QTest::newRow("-")               << int(Qt::Key_Minus) << 0 << "1-2" << "1-2" << 2;
+    QTest::newRow("+")               << int(Qt::Key_Plus) << 0 << "1+2" << "1+2" << 2;
+    QTest::newRow("Enter")           << int(Qt::Key_Enter) << 0 << "=" << "=" << 3;
+    // clang-format on
+}
+
+void KeyboardFilterTest::everyPadKeyInBothNumLockStates() {
+    QFETCH(int, numLockKey);
+    QFETCH(int, cursorKey);
+    QFETCH(QString, typed);
+    QFETCH(QString, asCursor);
+    QFETCH(int, caretAsCursor);
+    const struct {
+        bool numLock;
+        bool sensitive;
+    } runs[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const auto& run : runs) {
+        const QString state = QStringLiteral("Num Lock %1, sensitivity %2")
+                                  .arg(run.numLock ? "on" : "off", run.sensitive ? "on" : "off");
+        fixture->close();
+        options.numLockSensitivity = run.sensitive;
+        fixture->open();
+        fixture->type("12");
+        fixture->key(Qt::Key_Left);
+        const int key = run.numLock || !cursorKey ? numLockKey : cursorKey;
+        fixture->key(Qt::Key(key), Qt::KeypadModifier);
+        const bool button = run.numLock || !run.sensitive || !cursorKey;
+        const QString expected = button ? typed : asCursor;
+        const int caret = button ? (typed == "=" ? 3 : 2) : caretAsCursor;
+        const bool exe = expected == "=";
+        QVERIFY2(fixture->window->resultShown() == exe, qPrintable(state));
+        QVERIFY2(fixture->input() == (exe ? "Ans" : expected),
+                 qPrintable(state + ": " + fixture->input()));
+        QVERIFY2(!exe || fixture->result() == "12", qPrintable(state));
+        QVERIFY2(fixture->window->inputLine()->cursorPosition() == caret, qPrintable(state));
+    }
 }
 
 void KeyboardFilterTest::animationPressesOnReleaseOnly() {
