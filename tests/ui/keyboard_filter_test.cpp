@@ -30,6 +30,8 @@ class KeyboardFilterTest : public QObject {
     void animationPressesOnReleaseOnly();
     void withoutAnimationKeyDownTypes();
     void tabMovesByWordsAndKeepsFocus();
+    void wordsAreNamesAndSexagesimalNumbers_data();
+    void wordsAreNamesAndSexagesimalNumbers();
     void shiftDeleteCutsDeleteIsDel();
     void powerKeyTypesCaretAtOnce();
     void deadCircumflexIsTakenAtOnce_data();
@@ -207,6 +209,48 @@ void KeyboardFilterTest::tabMovesByWordsAndKeepsFocus() {
         QVERIFY(line->hasFocus());
     }
     QCOMPARE(carets, QList<int>({3, 0, 0, 4, 7, 7}));
+}
+
+// A word is a run of name characters and ':' (a sexagesimal number is one word), with the
+// blanks after it; any other character is a step of its own. The carets after successive
+// presses of Tab (right) or Shift+Tab (left) from the given start.
+void KeyboardFilterTest::wordsAreNamesAndSexagesimalNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QList<int>>("carets");
+    QTest::newRow("a sexagesimal number, leftwards")
+        << "1:30:00+5" << 9 << false << QList<int>{8, 7, 0, 0};
+    QTest::newRow("a sexagesimal number and its blanks, rightwards")
+        << "1:30 + x" << 0 << true << QList<int>{5, 6, 7, 8, 8};
+    QTest::newRow("a lone colon is a word") << "2*:30" << 2 << true << QList<int>{5};
+    QTest::newRow("letters with umlauts, digits and underscores")
+        << "\u00e4pfel_2*\u00c5b" << 0 << true << QList<int>{7, 8, 10};
+    QTest::newRow("a decimal point is no name character")
+        << "1.5" << 0 << true << QList<int>{1, 2, 3};
+    QTest::newRow("a decimal comma neither") << "1,5" << 3 << false << QList<int>{2, 1, 0};
+    QTest::newRow("a semicolon and its blank") << "a; b" << 4 << false << QList<int>{2, 1, 0};
+}
+
+void KeyboardFilterTest::wordsAreNamesAndSexagesimalNumbers() {
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(bool, right);
+    QFETCH(QList<int>, carets);
+    fixture->open();
+    QLineEdit* line = fixture->window->inputLine();
+    line->setText(text);
+    line->setCursorPosition(start);
+    QList<int> seen;
+    for (qsizetype i = 0; i < carets.size(); ++i) {
+        if (right)
+            fixture->key(Qt::Key_Tab);
+        else
+            fixture->key(Qt::Key_Backtab, Qt::ShiftModifier);
+        seen << line->cursorPosition();
+    }
+    QCOMPARE(seen, carets);
+    QCOMPARE(fixture->input(), text);
 }
 
 void KeyboardFilterTest::shiftDeleteCutsDeleteIsDel() {
