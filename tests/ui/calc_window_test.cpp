@@ -37,6 +37,8 @@ class CalcWindowTest : public QObject {
     void oneOffBaseView();
     void conventionsSetCaptionsAndKeyboardSigns();
     void copyResultToClipboard();
+    void copyTakesAtMost1023Characters_data();
+    void copyTakesAtMost1023Characters();
     void paneAndKeypadToggleKeepEdges();
     void longValueIsShownWhole();
     void cutResultIsMarkedAndWholeInTooltip_data();
@@ -497,6 +499,29 @@ void CalcWindowTest::copyResultToClipboard() {
     QCOMPARE(QGuiApplication::clipboard()->text(), "0,25");
     run("m2402");  // Copy without a selection copies the whole visible line
     QCOMPARE(QGuiApplication::clipboard()->text(), "0,25");
+}
+
+void CalcWindowTest::copyTakesAtMost1023Characters_data() {
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("copied");
+    QTest::newRow("one short of the limit") << 1022 << 1022;
+    QTest::newRow("at the limit") << 1023 << 1023;
+    QTest::newRow("past the limit") << 1100 << 1023;
+}
+
+// The popup's Copy without a selection takes the whole line, which holds at most 1023
+// characters, and puts at most that many on the clipboard.
+void CalcWindowTest::copyTakesAtMost1023Characters() {
+    QFETCH(int, pasted);
+    QFETCH(int, copied);
+    QString digits;
+    for (int i = 0; i < pasted; ++i) digits += QChar(u'0' + i % 10);
+    QGuiApplication::clipboard()->setText(digits);
+    fixture->key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fixture->input().size(), copied);
+    QGuiApplication::clipboard()->clear();
+    run("m2402");
+    QCOMPARE(QGuiApplication::clipboard()->text(), digits.left(copied));
 }
 
 void CalcWindowTest::paneAndKeypadToggleKeepEdges() {
