@@ -10,13 +10,12 @@
 
 #include "app/qt_messages.h"
 #include "ui/calc_window.h"
+#include "ui/placement.h"
 
 // The window's geometry: the pane at the left, the foldable keypad, and the position
 // record that the layout records keep.
 
 namespace {
-
-constexpr int ScreenMargin = 8;
 
 int screenHeight(const QWidget& widget) {
     QScreen* screen = widget.screen();
@@ -122,12 +121,6 @@ const QRect* landingArea(const QRect& frame, const QList<QRect>& areas) {
         }
     }
     return landing;
-}
-
-// The dialogs' rule: 8 pixels inside; a frame too large for that shows its top left corner,
-// where the title bar is.
-int keptInside(int position, int size, int start, int length) {
-    return std::max(start + ScreenMargin, std::min(position, start + length - ScreenMargin - size));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void CalcWindow::buildTemplate() {
     resultLine_->setAccessibleName(QStringLiteral("Result"));
     inputLine_->setObjectName(QString::number(InputLineId));
     inputLine_->setMaxLength(InputLimit);
-    inputLine_->setValidator(new EnteredTextCleaner(inputLine_));
+    inputLine_->setValidator(new EnteredTextCleaner(LineBreaks::Separate, inputLine_));
     resultLine_->setObjectName(QString::number(ResultLineId));
     resultLine_->setReadOnly(true);
     resultLine_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -4,12 +4,9 @@
 
 namespace {
 
-bool isSeparator(QChar c) {
+bool isLineBreak(QChar c) {
     switch (c.unicode()) {
-        case '\t':
         case '\n':
-        case '\v':
-        case '\f':
         case '\r':
         case 0x85:
         case 0x2028:
@@ -20,20 +17,27 @@ bool isSeparator(QChar c) {
     }
 }
 
+bool isBlank(QChar c) {
+    return c == u'\t' || c == u'\v' || c == u'\f';
+}
+
 }  // namespace
 
-QString cleanEnteredText(const QString& text) {
+QString cleanEnteredText(const QString& text, LineBreaks breaks) {
     QString cleaned;
     cleaned.reserve(text.size());
     bool separated = false;
     for (QChar c : text) {
-        if (isSeparator(c)) {
+        if (isLineBreak(c)) {
+            if (breaks == LineBreaks::End && !cleaned.isEmpty()) break;
             separated = true;
-        } else if (c.category() != QChar::Other_Control) {
-            if (separated && !cleaned.isEmpty()) cleaned += u';';
-            separated = false;
-            cleaned += c;
+            continue;
         }
+        if (isBlank(c)) c = u' ';
+        if (c.category() == QChar::Other_Control) continue;
+        if (separated && !cleaned.isEmpty()) cleaned += u';';
+        separated = false;
+        cleaned += c;
     }
     return cleaned;
 }
@@ -49,7 +53,7 @@ QValidator::State EnteredTextCleaner::validate(QString& input, int& pos) const {
            input[input.size() - 1 - suffix] == seen_[seen_.size() - 1 - suffix])
         ++suffix;
     const QString entered = input.mid(prefix, input.size() - prefix - suffix);
-    const QString cleaned = cleanEnteredText(entered);
+    const QString cleaned = cleanEnteredText(entered, breaks_);
     if (cleaned != entered) {
         const qsizetype enteredEnd = input.size() - suffix;
         if (pos >= enteredEnd)

@@ -42,7 +42,7 @@ information</a>.</li>
 <tr><td>Ctrl+C</td><td>copies the result as the result line shows it, or the selected part of
 the input line</td></tr>
 <tr><td>Ctrl+X, Ctrl+V</td><td>cut the selection, paste; a pasted line break becomes the
-statement separator <tt>;</tt></td></tr>
+statement separator <tt>;</tt>, a pasted tab a blank</td></tr>
 <tr><td>Ctrl+Q</td><td>closes the calculator, as its Close command does</td></tr>
 <tr><td>Backspace</td><td>deletes the character before the caret; while a result or an error is
 shown, brings the last expression back for editing, with the caret at the error</td></tr>
@@ -96,6 +96,8 @@ value on a line of its own. Options come before the expressions (<tt>--</tt> end
 mode</td></tr>
 <tr><td><tt>--base 2|8|10|16</tt></td><td>parse and display base, with the Base display</td></tr>
 <tr><td><tt>--precision N</tt></td><td>precision, 1 to 17 (12 at first)</td></tr>
+<tr><td><tt>--results N</tt></td><td>keeps the newest N results, 0 for all (10000 at first);
+<tt>hist 0</tt> is then the oldest result kept</td></tr>
 <tr><td><tt>--standard pm|iso|ascii</tt></td><td>number standard</td></tr>
 <tr><td><tt>--decimal C</tt></td><td>the national decimal sign (the locale's at first)</td></tr>
 <tr><td><tt>--force-iso</tt></td><td>force ISO compliance</td></tr>
@@ -105,7 +107,8 @@ lines</td></tr>
 <tr><td><tt>--import FILE</tt></td><td>declares the symbols of a symbol file for this run
 only</td></tr>
 <tr><td><tt>--export FILE</tt></td><td>writes the user symbols to a file after the inputs</td></tr>
-<tr><td><tt>--help</tt>, <tt>--version</tt></td><td>the option list, the version</td></tr>
+<tr><td><tt>-h</tt>, <tt>--help</tt>, <tt>-V</tt>, <tt>--version</tt></td><td>the option list,
+the version</td></tr>
 </table>
 <p>The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
 option.</p>
@@ -211,13 +214,17 @@ closes.</p>
 <li>Choosing or typing the name of one of your variables shows its value, in the current display
 mode; <b>Delete</b> then removes the variable and closes the dialog.</li>
 <li>Update and Delete stay greyed out until there is something to do.</li>
-<li>A declaration that is not a valid name is refused with a message, and so is a new name when
-64 variables exist; the dialog stays open with your text.</li>
+<li>A declaration that is not a valid name is refused with a message, and so is a definition
+that cannot be evaluated and a new name when 64 variables exist; the dialog stays open with
+your text.</li>
 <li><b>Cancel</b> or Esc closes the dialog. Every Update and Delete takes effect at once and is
 kept.</li>
 </ul>
-<p>Tab moves between the fields and the buttons. See also <a href="help:3001">Variables and
-functions</a>.</p>
+<p>Tab moves between Declaration, Definition and Cancel; Alt with the underlined letter reaches
+the others: Alt+U Update, Alt+D Delete, Alt+H Help. Enter presses Cancel, the default button: the
+dialog closes and what you typed is not kept; press Update to keep it. In an open list, Enter
+chooses the highlighted item instead. A pasted text ends at its first line break. See also
+<a href="help:3001">Variables and functions</a>.</p>
 )page"},
 
     {3102, "User-defined functions", R"page(
@@ -236,7 +243,11 @@ its definition written in the parameter names you typed: with <tt>f(x;y)</tt> de
 message, and so is a new name when 64 functions exist; the dialog stays open.</li>
 <li><b>Cancel</b> or Esc closes the dialog without a change.</li>
 </ul>
-<p>See also <a href="help:3001">Variables and functions</a>.</p>
+<p>Tab moves between Declaration, Definition and Cancel; Alt with the underlined letter reaches
+the others: Alt+U Update, Alt+D Delete, Alt+H Help. Enter presses Cancel, the default button: the
+dialog closes and what you typed is not kept; press Update to keep it. In an open list, Enter
+chooses the highlighted item instead. A pasted text ends at its first line break. See also
+<a href="help:3001">Variables and functions</a>.</p>
 )page"},
 
     {4011, "Display modes", R"page(
@@ -322,8 +333,9 @@ kept at all.</p>
 <p>Settings, options, your symbols and the last answer are kept in the profile
 <tt>tallypad.ini</tt> in the home directory: the directory named by the environment variable
 <tt>TALLYPAD_HOME</tt> if it exists, otherwise <tt>.tallypad</tt> in your home directory if it
-exists, otherwise your home directory itself. The input history file <tt>tallypad.his</tt> lies
-beside the profile.</p>
+exists, otherwise your home directory if the profile is already there, otherwise
+<tt>tallypad</tt> in your configuration directory (<tt>$XDG_CONFIG_HOME</tt>, by default
+<tt>~/.config</tt>). The input history file <tt>tallypad.his</tt> lies beside the profile.</p>
 <p>The calculator also takes these command-line switches:</p>
 <table border="1" cellpadding="3" cellspacing="0">
 <tr><td><tt>/ini NAME</tt></td><td>another profile file name in the home directory</td></tr>
@@ -367,8 +379,9 @@ file can be given at start with the switch <tt>/import</tt>.</p>
 
     {4100, "Options", R"page(
 <p>The Options dialog sets how the calculator writes numbers and behaves. <b>OK</b> keeps the
-options, <b>Cancel</b> or Esc leaves them as they were. Tab moves between the groups, the arrow
-keys within a group, and Space checks a box.</p>
+options, <b>Cancel</b> or Esc leaves them as they were. Tab moves to each group of round buttons
+at its chosen button, to each check box and to the buttons; the arrow keys change the choice
+within a group of round buttons, and Space checks or clears a box. Enter presses OK.</p>
 
 <h3>Standard</h3>
 <table border="1" cellpadding="3" cellspacing="0">

@@ -1,12 +1,14 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 #include <utility>
 
 #include "ui/calc_template.h"
+#include "ui/document_access.h"
 #include "ui/help.h"
 #include "ui/help_pages.h"
 #include "ui/help_table.h"
@@ -54,24 +56,27 @@ class HelpBrowser : public QTextBrowser {
     }
 };
 
-class HelpWindow : public QWidget {
+// A main window, so that assistive tools meet a window and in it the page as a document.
+class HelpWindow : public QMainWindow {
   public:
-    explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    explicit HelpWindow(QWidget* owner) : QMainWindow(owner) {
         setObjectName(QStringLiteral("helpWindow"));
-        setWindowTitle(QStringLiteral("TallyPad"));
-        setAccessibleName(QStringLiteral("TallyPad help"));
+        setWindowTitle(QStringLiteral("TallyPad Help"));
+        setAccessibleName(windowTitle());
+        installDocumentAccess();
         browser_ = new HelpBrowser(this);
         browser_->setObjectName(QStringLiteral("helpText"));
         browser_->setAccessibleName(QStringLiteral("Help text"));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(browser_);
+        setCentralWidget(browser_);
         resize(560, 480);
     }
 
     void open(const QUrl& url) {
         browser_->setSource(url, QTextDocument::HtmlResource);
         browser_->setFocus();
+        // A reader that is on the page reads the new one from its start.
+        QAccessibleEvent loaded(browser_, QAccessible::DocumentLoadComplete);
+        QAccessible::updateAccessibility(&loaded);
     }
 
     int panel() const {
@@ -84,7 +89,7 @@ class HelpWindow : public QWidget {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
             close();
         else
-            QWidget::keyPressEvent(event);
+            QMainWindow::keyPressEvent(event);
     }
 
   private:

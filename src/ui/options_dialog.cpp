@@ -90,6 +90,7 @@ class OptionsDialog : public QDialog {
 
   private:
     QWidget* makeControl(const ControlDef& def);
+    void groupControls();
     void showOptions();
     void forceIsoChanged(bool on);
     void enableNonIsoStandards(bool on);
@@ -140,6 +141,7 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
     const DialogUnits fitted = units.widened(widening);
     for (const auto& [control, def] : made)
         control->setGeometry(fitted.toPixels(def->rect, 0, Frame.height));
+    groupControls();
     setFixedSize(fitted.width(Frame.width), fitted.height(Frame.height));
     showOptions();
     // Connected only now: opening with the option set disables, it does not select.
@@ -154,6 +156,23 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
         move(area.x(), area.y() + area.height() - units.height(Frame.y) - frameGeometry().height());
     }
     placeNearOwner(*this, owner, CenterHorizontally);
+}
+
+// A control inside a group box becomes the box's child, so that a screen reader meets it
+// inside the group, and carries the group's title as its description for readers that
+// announce only the control.
+void OptionsDialog::groupControls() {
+    const QList<QGroupBox*> groups = findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        for (QGroupBox* group : groups) {
+            if (!group->geometry().contains(control->geometry())) continue;
+            control->setAccessibleDescription(group->title());
+            const QRect place = control->geometry().translated(-group->pos());
+            control->setParent(group);
+            control->setGeometry(place);
+            break;
+        }
+    }
 }
 
 // Clicks never take the focus from where the keyboard left it.

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -16,14 +17,11 @@ QRect screenRect(const QWidget& widget) {
     return screen ? screen->geometry() : QRect();
 }
 
-int keepInside(int position, int size, int screenStart, int screenSize) {
-    if (position < screenStart + ScreenMargin) return screenStart + ScreenMargin;
-    if (position + size > screenStart + screenSize - ScreenMargin)
-        return screenStart + screenSize - ScreenMargin - size;
-    return position;
-}
-
 }  // namespace
+
+int keptInside(int position, int size, int start, int length) {
+    return std::max(start + ScreenMargin, std::min(position, start + length - ScreenMargin - size));
+}
 
 // The vertical centre rounds as a bottom-up screen does: "+ 2" on the lower edge is "- 2"
 // on the upper one measured downwards.
@@ -39,8 +37,8 @@ void placeNearOwner(QWidget& dialog, const QWidget& owner, int flags) {
     }
     const QRect screen = screenRect(owner);
     if (!screen.isEmpty()) {
-        position.setX(keepInside(position.x(), size.width(), screen.x(), screen.width()));
-        position.setY(keepInside(position.y(), size.height(), screen.y(), screen.height()));
+        position.setX(keptInside(position.x(), size.width(), screen.x(), screen.width()));
+        position.setY(keptInside(position.y(), size.height(), screen.y(), screen.height()));
     }
     dialog.move(position);
 }

@@ -6,6 +6,11 @@ class QWidget;
 
 enum PlacementFlag { CenterHorizontally = 1, CenterVertically = 2 };
 
+// The screen-keeping rule of the window and the dialogs, along one axis: the position that
+// keeps a frame of the size 8 pixels inside the span from start of the given length. A frame
+// too large for that keeps its start (the left edge, the title bar) 8 pixels inside.
+int keptInside(int position, int size, int start, int length);
+
 // Centres the dialog over its owner along the flagged axes, keeps the other coordinate,
 // then keeps it 8 pixels inside the owner's screen. Moves only; the size stays.
 void placeNearOwner(QWidget& dialog, const QWidget& owner, int flags);

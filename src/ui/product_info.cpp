@@ -285,7 +285,10 @@ void ProductInfoDialog::drawTexts(QPainter& painter) const {
         const auto* label = findChild<QLabel*>(QString::number(def.id));
         painter.setFont(label->font());
         painter.setPen(def.black ? QColor(Qt::black) : TextBlue);
-        painter.drawText(label->geometry(), Qt::AlignCenter, label->text().left(TextLimit));
+        // A face larger than its control (the name's 18 points in 12 units) still shows
+        // whole: its ascent and descent reach past the rectangle rather than being cut.
+        painter.drawText(label->geometry(), Qt::AlignCenter | Qt::TextDontClip,
+                         label->text().left(TextLimit));
     }
     painter.restore();
 }

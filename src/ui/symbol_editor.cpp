@@ -22,6 +22,7 @@
 #include "ui/cp850_text.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs.h"
+#include "ui/entered_text.h"
 #include "ui/help.h"
 #include "ui/placement.h"
 
@@ -201,6 +202,7 @@ void SymbolEditor::buildTemplate() {
                 box->setEditable(true);
                 box->setInsertPolicy(QComboBox::NoInsert);
                 box->setCompleter(nullptr);  // the field shows exactly what was typed
+                box->lineEdit()->setValidator(new EnteredTextCleaner(LineBreaks::End, box));
                 box->setMaxVisibleItems(std::max(
                     1, (rect.height() - box->sizeHint().height()) / box->fontMetrics().height()));
                 rect.setHeight(box->sizeHint().height());

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QMenu>
 #include <QtTest>
+#include <optional>
 
 #include "ui/appearance.h"
 #include "ui/calc_template.h"
@@ -42,10 +43,30 @@ class AccessibilityTest : public QObject {
     void fontsFollowTheDesktop();
     void dialogsFollowTheDesktop_data();
     void dialogsFollowTheDesktop();
+    void dialogsLargerThanTheScreenShowTheirTitleBar_data();
+    void dialogsLargerThanTheScreenShowTheirTitleBar();
 
   private:
+    std::optional<QRect> dialogFrameAt(int command, int points);
     std::unique_ptr<WindowFixture> fixture;
 };
+
+// The frame of the dialog the command opens in a window under a desktop font of that size.
+std::optional<QRect> AccessibilityTest::dialogFrameAt(int command, int points) {
+    QFont desktop = QApplication::font();
+    desktop.setPointSize(points);
+    QApplication::setFont(desktop);
+    fixture->open();
+    std::optional<QRect> seen;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            seen = dialog->frameGeometry();
+            dialog->close();
+        }
+    });
+    fixture->window->command(command);
+    return seen;
+}
 
 // A name, a description and a tooltip carrying both, for every key; no name reads a caption
 // literally ("x^2") and no two keys share one.
@@ -226,17 +247,7 @@ void AccessibilityTest::dialogsFollowTheDesktop() {
     QFETCH(int, command);
     QList<QSize> sizes;
     for (int points : {8, 16}) {
-        QFont desktop = QApplication::font();
-        desktop.setPointSize(points);
-        QApplication::setFont(desktop);
-        fixture->open();
-        QTimer::singleShot(50, [&] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                sizes << dialog->size();
-                dialog->close();
-            }
-        });
-        fixture->window->command(command);
+        if (auto frame = dialogFrameAt(command, points)) sizes << frame->size();
         fixture->close();
     }
     QCOMPARE(sizes.size(), 2);
@@ -247,6 +258,26 @@ void AccessibilityTest::dialogsFollowTheDesktop() {
                             .arg(sizes[0].height())
                             .arg(sizes[1].width())
                             .arg(sizes[1].height())));
+}
+
+void AccessibilityTest::dialogsLargerThanTheScreenShowTheirTitleBar_data() {
+    dialogsFollowTheDesktop_data();
+}
+
+// A desktop font so large that the dialog outgrows the screen: its frame's top left corner,
+// with the title bar, still stands 8 pixels inside the screen.
+void AccessibilityTest::dialogsLargerThanTheScreenShowTheirTitleBar() {
+    QFETCH(int, command);
+    const std::optional<QRect> seen = dialogFrameAt(command, 60);
+    const QRect screen = fixture->window->screen()->geometry();
+    QVERIFY(seen.has_value());
+    QVERIFY2(seen->height() > screen.height() && seen->width() > screen.width(),
+             qPrintable(QStringLiteral("%1x%2 on a %3x%4 screen")
+                            .arg(seen->width())
+                            .arg(seen->height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QCOMPARE(seen->topLeft(), screen.topLeft() + QPoint(8, 8));
 }
 
 QTEST_MAIN(AccessibilityTest)

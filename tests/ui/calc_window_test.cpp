@@ -4,6 +4,7 @@
 #include "app/answers.h"
 #include "engine/error_codes.h"
 #include "functions/math_error.h"
+#include "ui/calc_template.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
 #include "ui/result_line.h"
@@ -22,6 +23,8 @@ class CalcWindowTest : public QObject {
         QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
     }
 
+    void everyKeyByPlaceCaptionAndEffect_data();
+    void everyKeyByPlaceCaptionAndEffect();
     void sequences_data();
     void sequences();
     void errorBackspaceReturnsCaretToError_data();
@@ -35,6 +38,8 @@ class CalcWindowTest : public QObject {
     void oneOffBaseView();
     void conventionsSetCaptionsAndKeyboardSigns();
     void copyResultToClipboard();
+    void copyTakesAtMost1023Characters_data();
+    void copyTakesAtMost1023Characters();
     void paneAndKeypadToggleKeepEdges();
     void longValueIsShownWhole();
     void errorTextIsCutAtTheLinesLimit();
@@ -76,6 +81,141 @@ void CalcWindowTest::run(const QString& steps) {
         else
             fixture->type(step);
     }
+}
+
+// Every keypad key: its cell in dialog units (origin at the lower left, the pane at negative
+// x), its caption under the ASCII standard, and what a click does to the input line "78" with
+// the caret between the digits: the line and its caret afterwards, or the result it shows. The
+// history keys find no history to step through.
+void CalcWindowTest::everyKeyByPlaceCaptionAndEffect_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QRect>("cell");  // x, y, width, height in units
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("result");  // empty: the input line stays
+    struct Row {
+        int id;
+        int x, y, width, height;
+        const char* caption;
+        const char* input;
+        int caret;
+        const char* result;
+    };
+    const Row rows[] = {
+        {14, 0, 96, 21, 10, "", "8", 0, ""},
+        {1053, 21, 96, 21, 10, "", "78", 0, ""},
+        {1052, 42, 96, 21, 10, "", "78", 2, ""},
+        {1051, 63, 96, 21, 10, "", "", 0, ""},
+        {1050, 84, 96, 21, 10, "", "", 0, ""},
+        {1047, 0, 82, 21, 12, "(-)", "7-8", 2, ""},
+        {1046, 21, 82, 21, 12, "pi", "7pi8", 3, ""},
+        {1043, 42, 82, 21, 12, "n!", "7!8", 2, ""},
+        {1044, 63, 82, 21, 12, "lg", "7lg 8", 4, ""},
+        {1045, 84, 82, 21, 12, "ln", "7ln 8", 4, ""},
+        {1038, 0, 70, 21, 12, "inv", "78", 1, ""},
+        {1039, 21, 70, 21, 12, "hyp", "78", 1, ""},
+        {1040, 42, 70, 21, 12, "sin", "7sin 8", 5, ""},
+        {1041, 63, 70, 21, 12, "cos", "7cos 8", 5, ""},
+        {1042, 84, 70, 21, 12, "tan", "7tan 8", 5, ""},
+        {1015, 0, 58, 21, 12, "(", "7(8", 2, ""},
+        {1016, 21, 58, 21, 12, ")", "7)8", 2, ""},
+        {1035, 42, 58, 21, 12, "x^2", "7\u00b28", 2, ""},
+        {1036, 63, 58, 21, 12, "x^3", "7\u00b38", 2, ""},
+        {1037, 84, 58, 21, 12, "x^y", "7^8", 2, ""},
+        {71, 0, 42, 21, 14, "7", "778", 2, ""},
+        {72, 21, 42, 21, 14, "8", "788", 2, ""},
+        {73, 42, 42, 21, 14, "9", "798", 2, ""},
+        {1032, 63, 42, 21, 14, "DEL", "7", 1, ""},
+        {1031, 84, 42, 21, 14, "AC", "", 0, ""},
+        {75, 0, 28, 21, 14, "4", "748", 2, ""},
+        {76, 21, 28, 21, 14, "5", "758", 2, ""},
+        {77, 42, 28, 21, 14, "6", "768", 2, ""},
+        {55, 63, 28, 21, 14, "*", "7*8", 2, ""},
+        {92, 84, 28, 21, 14, "/", "7/8", 2, ""},
+        {79, 0, 14, 21, 14, "1", "718", 2, ""},
+        {80, 21, 14, 21, 14, "2", "728", 2, ""},
+        {81, 42, 14, 21, 14, "3", "738", 2, ""},
+        {78, 63, 14, 21, 14, "+", "7+8", 2, ""},
+        {74, 84, 14, 21, 14, "-", "7-8", 2, ""},
+        {82, 0, 0, 21, 14, "0", "708", 2, ""},
+        {83, 21, 0, 21, 14, ",", "7,8", 2, ""},
+        {1020, 42, 0, 21, 14, "EXP", "7e8", 2, ""},
+        {1033, 63, 0, 21, 14, "ANS", "7Ans8", 4, ""},
+        {90, 84, 0, 21, 14, "EXE", "Ans", 3, "78"},
+        {1510, -84, 96, 21, 10, "", "78", 0, ""},
+        {1513, -63, 96, 21, 10, "", "78", 0, ""},
+        {1512, -42, 96, 21, 10, "", "78", 2, ""},
+        {1511, -21, 96, 21, 10, "", "78", 2, ""},
+        {1556, -84, 82, 28, 12, "rand", "7rand8", 5, ""},
+        {1553, -56, 82, 28, 12, "mod", "7mod(;)8", 5, ""},
+        {1555, -28, 82, 28, 12, "lb", "7lb 8", 4, ""},
+        {1552, -84, 70, 28, 12, "frac", "7frac 8", 6, ""},
+        {1557, -56, 70, 28, 12, "hist", "7hist 8", 6, ""},
+        {1554, -28, 70, 28, 12, "atan2", "7atan2(;)8", 7, ""},
+        {1551, -84, 58, 21, 12, "int", "7int 8", 5, ""},
+        {1550, -63, 58, 21, 12, "abs", "7abs 8", 5, ""},
+        {1507, -42, 58, 21, 12, "[ ]", "7 8", 2, ""},
+        {1503, -21, 58, 21, 12, "=", "7= 8", 3, ""},
+        {1540, -84, 42, 21, 14, "bin", "Ans", 3, "1001110"},
+        {1530, -63, 42, 21, 14, "b", "70b8", 3, ""},
+        {1520, -42, 42, 21, 14, "A", "7A8", 2, ""},
+        {1521, -21, 42, 21, 14, "B", "7B8", 2, ""},
+        {1541, -84, 28, 21, 14, "oct", "Ans", 3, "116"},
+        {1531, -63, 28, 21, 14, "o", "70o8", 3, ""},
+        {1522, -42, 28, 21, 14, "C", "7C8", 2, ""},
+        {1523, -21, 28, 21, 14, "D", "7D8", 2, ""},
+        {1542, -84, 14, 21, 14, "dec", "Ans", 3, "78"},
+        {1532, -63, 14, 21, 14, "d", "70d8", 3, ""},
+        {1524, -42, 14, 21, 14, "E", "7E8", 2, ""},
+        {1525, -21, 14, 21, 14, "F", "7F8", 2, ""},
+        {1543, -84, 0, 21, 14, "hex", "Ans", 3, "4E"},
+        {1533, -63, 0, 21, 14, "h", "70h8", 3, ""},
+        {1501, -42, 0, 21, 14, ";", "7; 8", 3, ""},
+        {1505, -21, 0, 21, 14, ":", "7:8", 2, ""},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("%d %s", row.id, row.caption)
+            << row.id << QRect(row.x, row.y, row.width, row.height) << row.caption
+            << QString::fromUtf8(row.input) << row.caret << row.result;
+    QCOMPARE(int(std::size(rows)), int(keypadKeys().size()));
+}
+
+// Places are measured against the "0" key's cell and the grid's pitch, to within the pixel
+// by which the icon keys sit inside their cells.
+void CalcWindowTest::everyKeyByPlaceCaptionAndEffect() {
+    QFETCH(int, id);
+    QFETCH(QRect, cell);
+    fixture->key(Qt::Key_F11);
+    const QRect zero = fixture->button(82)->geometry();
+    const double unitWidth = (fixture->button(90)->x() - zero.x()) / 84.0;
+    const double unitHeight = (zero.y() - fixture->button(71)->y()) / 42.0;
+    const double bottom = zero.y() + zero.height();
+    QPushButton* key = fixture->button(id);
+    QVERIFY(key);
+    const QRect expected(qRound(zero.x() + cell.x() * unitWidth),
+                         qRound(bottom - (cell.y() + cell.height()) * unitHeight),
+                         qRound(cell.width() * unitWidth), qRound(cell.height() * unitHeight));
+    const QRect seen = key->geometry();
+    QVERIFY2(std::abs(seen.x() - expected.x()) <= 2 && std::abs(seen.y() - expected.y()) <= 2 &&
+                 std::abs(seen.width() - expected.width()) <= 3 &&
+                 std::abs(seen.height() - expected.height()) <= 3,
+             qPrintable(QStringLiteral("at %1,%2 %3x%4, expected %5,%6 %7x%8")
+                            .arg(seen.x())
+                            .arg(seen.y())
+                            .arg(seen.width())
+                            .arg(seen.height())
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(expected.width())
+                            .arg(expected.height())));
+    QTEST(key->text(), "caption");
+    fixture->type("78");
+    fixture->key(Qt::Key_Left);
+    fixture->click(id);
+    QTEST(fixture->input(), "input");
+    QTEST(fixture->window->inputLine()->cursorPosition(), "caret");
+    QTEST(fixture->window->resultShown() ? fixture->result() : QString(), "result");
 }
 
 void CalcWindowTest::sequences_data() {
@@ -361,6 +501,29 @@ void CalcWindowTest::copyResultToClipboard() {
     QCOMPARE(QGuiApplication::clipboard()->text(), "0,25");
     run("m2402");  // Copy without a selection copies the whole visible line
     QCOMPARE(QGuiApplication::clipboard()->text(), "0,25");
+}
+
+void CalcWindowTest::copyTakesAtMost1023Characters_data() {
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("copied");
+    QTest::newRow("one short of the limit") << 1022 << 1022;
+    QTest::newRow("at the limit") << 1023 << 1023;
+    QTest::newRow("past the limit") << 1100 << 1023;
+}
+
+// The popup's Copy without a selection takes the whole line, which holds at most 1023
+// characters, and puts at most that many on the clipboard.
+void CalcWindowTest::copyTakesAtMost1023Characters() {
+    QFETCH(int, pasted);
+    QFETCH(int, copied);
+    QString digits;
+    for (int i = 0; i < pasted; ++i) digits += QChar(u'0' + i % 10);
+    QGuiApplication::clipboard()->setText(digits);
+    fixture->key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fixture->input().size(), copied);
+    QGuiApplication::clipboard()->clear();
+    run("m2402");
+    QCOMPARE(QGuiApplication::clipboard()->text(), digits.left(copied));
 }
 
 void CalcWindowTest::paneAndKeypadToggleKeepEdges() {

@@ -1,6 +1,7 @@
 // Mouse events go through the window system, which drops those of a blocked window.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +35,7 @@ class HelpTest : public QObject {
     void helpItemsOfTheWindowMenu();
     void contentsAreUsableByKeyboard();
     void everyPanelHasAPageAndEveryLinkLeadsToOne();
+    void screenReaderListsAndFollowsLinks();
 
   private:
     QTextBrowser* browser() const {
@@ -79,7 +81,7 @@ void HelpTest::f1OnTheWindow() {
     if (clearFocus && QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
     fixture->key(Qt::Key_F1);
     QCOMPARE(shownHelpPanel(), panel);
-    QCOMPARE(helpWindow()->windowTitle(), QStringLiteral("TallyPad"));
+    QCOMPARE(helpWindow()->windowTitle(), QStringLiteral("TallyPad Help"));
     QVERIFY(browser()->toPlainText().startsWith(QString::fromUtf8(findHelpPage(panel)->title)));
     // F1 is the help key only: the input line keeps what it had.
     QCOMPARE(fixture->input(), typed.contains('\n') ? QStringLiteral("Ans") : typed);
@@ -279,6 +281,68 @@ void HelpTest::everyPanelHasAPageAndEveryLinkLeadsToOne() {
                      qPrintable(QString("%1 links to %2").arg(page.panel).arg(target)));
         }
     }
+}
+
+namespace {
+
+QAccessibleInterface* findRole(QAccessibleInterface* face, QAccessible::Role role) {
+    if (!face || face->role() == role) return face;
+    for (int i = 0; i < face->childCount(); ++i)
+        if (QAccessibleInterface* found = findRole(face->child(i), role)) return found;
+    return nullptr;
+}
+
+QStringList linkNames(QAccessibleInterface* document) {
+    QStringList names;
+    for (int i = 0; i < document->childCount(); ++i) {
+        QAccessibleInterface* link = document->child(i);
+        if (link->role() != QAccessible::Link)
+            return {"not a link: " + link->text(QAccessible::Name)};
+        if (link->parent() != document || document->indexOfChild(link) != i) return {"lost"};
+        const QPoint centre = link->rect().center();
+        if (link->rect().isEmpty()) return {"nowhere: " + link->text(QAccessible::Name)};
+        // A link scrolled out of view is not under the pointer.
+        if (document->rect().contains(centre) && document->childAt(centre.x(), centre.y()) != link)
+            return {"not found where it shows: " + link->text(QAccessible::Name)};
+        names << link->text(QAccessible::Name);
+    }
+    return names;
+}
+
+}  // namespace
+
+// What a screen reader meets: a window titled for the help, in it a document whose text it
+// reads and whose links it lists, focuses and follows; a new page brings its own links.
+void HelpTest::screenReaderListsAndFollowsLinks() {
+    showHelpContents(fixture->window.get());
+    QTRY_VERIFY(helpWindow()->isActiveWindow());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(helpWindow());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), "TallyPad Help");
+    QCOMPARE(helpWindow()->windowTitle(), "TallyPad Help");
+    QAccessibleInterface* document = findRole(window, QAccessible::Document);
+    QVERIFY(document);
+    QVERIFY(document->textInterface());
+    QVERIFY(document->textInterface()->text(0, 13) == "Help contents");
+
+    QStringList titles;
+    for (const HelpPage& page : helpPages()) titles << QString::fromUtf8(page.title);
+    QCOMPARE(linkNames(document), titles);
+
+    const HelpPage& second = helpPages()[1];
+    QAccessibleInterface* link = document->child(1);
+    link->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QVERIFY(link->state().focused);
+    QTest::keyClick(browser(), Qt::Key_Return);
+    QCOMPARE(shownHelpPanel(), second.panel);
+    QVERIFY(document->textInterface()->text(0, 100).startsWith(QString::fromUtf8(second.title)));
+    QVERIFY(linkNames(document).endsWith("Help contents"));
+
+    document->child(document->childCount() - 1)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(shownHelpPanel(), 0);
+    QCOMPARE(linkNames(document), titles);
 }
 
 QTEST_MAIN(HelpTest)

@@ -25,9 +25,13 @@ class KeyboardFilterTest : public QObject {
     void keyCommands_data();
     void keyCommands();
     void numLockSensitivityLeavesCursorKeys();
+    void everyPadKeyInBothNumLockStates_data();
+    void everyPadKeyInBothNumLockStates();
     void animationPressesOnReleaseOnly();
     void withoutAnimationKeyDownTypes();
     void tabMovesByWordsAndKeepsFocus();
+    void wordsAreNamesAndSexagesimalNumbers_data();
+    void wordsAreNamesAndSexagesimalNumbers();
     void shiftDeleteCutsDeleteIsDel();
     void powerKeyTypesCaretAtOnce();
     void deadCircumflexIsTakenAtOnce_data();
@@ -109,6 +113,69 @@ void KeyboardFilterTest::numLockSensitivityLeavesCursorKeys() {
     QCOMPARE(fixture->input(), "712");
 }
 
+// Every number-pad key, sent to the window's input line "12" with the caret between the
+// digits: the key it is with Num Lock on and with Num Lock off, what it types as a keypad
+// button (the ASCII standard's signs), and what it does as a cursor key, which it is with Num
+// Lock off while "Num lock sensitivity" is on (an operator key has no cursor form: 0).
+void KeyboardFilterTest::everyPadKeyInBothNumLockStates_data() {
+    QTest::addColumn<int>("numLockKey");
+    QTest::addColumn<int>("cursorKey");
+    QTest::addColumn<QString>("typed");  // the line after the button; "=" for EXE
+    QTest::addColumn<QString>("asCursor");
+    QTest::addColumn<int>("caretAsCursor");
+    // clang-format off
+    QTest::newRow("7 / Home")        << int(Qt::Key_7) << int(Qt::Key_Home) << "172" << "12" << 0;
+    QTest::newRow("8 / Up")          << int(Qt::Key_8) << int(Qt::Key_Up) << "182" << "" << 0;
+    QTest::newRow("9 / Page Up")     << int(Qt::Key_9) << int(Qt::Key_PageUp) << "192" << "12" << 1;
+    QTest::newRow("4 / Left")        << int(Qt::Key_4) << int(Qt::Key_Left) << "142" << "12" << 0;
+    QTest::newRow("5 / Clear")       << int(Qt::Key_5) << int(Qt::Key_Clear) << "152" << "12" << 1;
+    QTest::newRow("6 / Right")       << int(Qt::Key_6) << int(Qt::Key_Right) << "162" << "12" << 2;
+    QTest::newRow("1 / End")         << int(Qt::Key_1) << int(Qt::Key_End) << "112" << "12" << 2;
+    QTest::newRow("2 / Down")        << int(Qt::Key_2) << int(Qt::Key_Down) << "122" << "" << 0;
+    QTest::newRow("3 / Page Down")   << int(Qt::Key_3) << int(Qt::Key_PageDown) << "132" << "12" << 1;
+    QTest::newRow("0 / Insert")      << int(Qt::Key_0) << int(Qt::Key_Insert) << "102" << "12" << 1;
+    QTest::newRow("point / Delete")  << int(Qt::Key_Period) << int(Qt::Key_Delete) << "1,2" << "1" << 1;
+    QTest::newRow("comma / Delete")  << int(Qt::Key_Comma) << int(Qt::Key_Delete) << "1,2" << "1" << 1;
+    QTest::newRow("*")               << int(Qt::Key_Asterisk) << 0 << "1*2" << "1*2" << 2;
+    QTest::newRow("/")               << int(Qt::Key_Slash) << 0 << "1/2" << "1/2" << 2;
+    QTest::newRow("-")               << int(Qt::Key_Minus) << 0 << "1-2" << "1-2" << 2;
+    QTest::newRow("+")               << int(Qt::Key_Plus) << 0 << "1+2" << "1+2" << 2;
+    QTest::newRow("Enter")           << int(Qt::Key_Enter) << 0 << "=" << "=" << 3;
+    // clang-format on
+}
+
+void KeyboardFilterTest::everyPadKeyInBothNumLockStates() {
+    QFETCH(int, numLockKey);
+    QFETCH(int, cursorKey);
+    QFETCH(QString, typed);
+    QFETCH(QString, asCursor);
+    QFETCH(int, caretAsCursor);
+    const struct {
+        bool numLock;
+        bool sensitive;
+    } runs[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const auto& run : runs) {
+        const QString state = QStringLiteral("Num Lock %1, sensitivity %2")
+                                  .arg(run.numLock ? "on" : "off", run.sensitive ? "on" : "off");
+        fixture->close();
+        options.numLockSensitivity = run.sensitive;
+        fixture->open();
+        fixture->type("12");
+        fixture->key(Qt::Key_Left);
+        const int key = run.numLock || !cursorKey ? numLockKey : cursorKey;
+        fixture->key(Qt::Key(key), Qt::KeypadModifier);
+        const bool button = run.numLock || !run.sensitive || !cursorKey;
+        const QString expected = button ? typed : asCursor;
+        const int caret = button ? (typed == "=" ? 3 : 2) : caretAsCursor;
+        const bool exe = expected == "=";
+        QVERIFY2(fixture->window->resultShown() == exe, qPrintable(state));
+        QVERIFY2(fixture->input() == (exe ? "Ans" : expected),
+                 qPrintable(state + ": " + fixture->input()));
+        QVERIFY2(!exe || fixture->result() == "12", qPrintable(state));
+        QVERIFY2(fixture->window->inputLine()->cursorPosition() == caret, qPrintable(state));
+    }
+}
+
 void KeyboardFilterTest::animationPressesOnReleaseOnly() {
     options.buttonAnimation = 1;
     fixture->open();
@@ -142,6 +209,48 @@ void KeyboardFilterTest::tabMovesByWordsAndKeepsFocus() {
         QVERIFY(line->hasFocus());
     }
     QCOMPARE(carets, QList<int>({3, 0, 0, 4, 7, 7}));
+}
+
+// A word is a run of name characters and ':' (a sexagesimal number is one word), with the
+// blanks after it; any other character is a step of its own. The carets after successive
+// presses of Tab (right) or Shift+Tab (left) from the given start.
+void KeyboardFilterTest::wordsAreNamesAndSexagesimalNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QList<int>>("carets");
+    QTest::newRow("a sexagesimal number, leftwards")
+        << "1:30:00+5" << 9 << false << QList<int>{8, 7, 0, 0};
+    QTest::newRow("a sexagesimal number and its blanks, rightwards")
+        << "1:30 + x" << 0 << true << QList<int>{5, 6, 7, 8, 8};
+    QTest::newRow("a lone colon is a word") << "2*:30" << 2 << true << QList<int>{5};
+    QTest::newRow("letters with umlauts, digits and underscores")
+        << "\u00e4pfel_2*\u00c5b" << 0 << true << QList<int>{7, 8, 10};
+    QTest::newRow("a decimal point is no name character")
+        << "1.5" << 0 << true << QList<int>{1, 2, 3};
+    QTest::newRow("a decimal comma neither") << "1,5" << 3 << false << QList<int>{2, 1, 0};
+    QTest::newRow("a semicolon and its blank") << "a; b" << 4 << false << QList<int>{2, 1, 0};
+}
+
+void KeyboardFilterTest::wordsAreNamesAndSexagesimalNumbers() {
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(bool, right);
+    QFETCH(QList<int>, carets);
+    fixture->open();
+    QLineEdit* line = fixture->window->inputLine();
+    line->setText(text);
+    line->setCursorPosition(start);
+    QList<int> seen;
+    for (qsizetype i = 0; i < carets.size(); ++i) {
+        if (right)
+            fixture->key(Qt::Key_Tab);
+        else
+            fixture->key(Qt::Key_Backtab, Qt::ShiftModifier);
+        seen << line->cursorPosition();
+    }
+    QCOMPARE(seen, carets);
+    QCOMPARE(fixture->input(), text);
 }
 
 void KeyboardFilterTest::shiftDeleteCutsDeleteIsDel() {
@@ -212,31 +321,37 @@ void KeyboardFilterTest::inputLineTakesNoInputMethod() {
     }
 }
 
-// Pasted into "1+|0" (caret after the '+'), by the keyboard and by the popup's Paste.
+// Pasted into "1+|0" (caret after the '+'), by the keyboard and by the popup's Paste, then
+// evaluated: a line break separates statements, a tab is a blank as the tokenizer reads it.
 void KeyboardFilterTest::enteredTextHoldsNoLineBreak_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("result");
     QTest::newRow("trailing line feed") << "2+3\n"
-                                        << "1+2+30" << 5;
+                                        << "1+2+30" << 5 << "33";
     QTest::newRow("trailing CR LF") << "2+3\r\n"
-                                    << "1+2+30" << 5;
+                                    << "1+2+30" << 5 << "33";
     QTest::newRow("interior line feed") << "2+3\n4"
-                                        << "1+2+3;40" << 7;
+                                        << "1+2+3;40" << 7 << "40";
     QTest::newRow("spreadsheet column") << "1\r\n2\r\n3\r\n"
-                                        << "1+1;2;30" << 7;
-    QTest::newRow("spreadsheet row") << "1\t2\t3\n"
-                                     << "1+1;2;30" << 7;
+                                        << "1+1;2;30" << 7 << "30";
+    QTest::newRow("tab between tokens") << "2\t+3"
+                                        << "1+2 +30" << 6 << "33";
+    QTest::newRow("spreadsheet row: tabs inside a number") << "1\t2\t3\n"
+                                                           << "1+1 2 30" << 7 << "1231";
+    QTest::newRow("vertical tab and form feed") << "2\v\f3"
+                                                << "1+2  30" << 6 << "231";
     QTest::newRow("blank lines between") << "4\n\n\n5"
-                                         << "1+4;50" << 5;
+                                         << "1+4;50" << 5 << "50";
     QTest::newRow("leading line break") << "\n7"
-                                        << "1+70" << 3;
+                                        << "1+70" << 3 << "71";
     QTest::newRow("NUL and controls")
-        << QString("8") + QChar(0) + QChar(0x1b) + "9" + QChar(0x7f) << "1+890" << 4;
+        << QString("8") + QChar(0) + QChar(0x1b) + "9" + QChar(0x7f) << "1+890" << 4 << "891";
     QTest::newRow("unicode line separator") << QString("5") + QChar(0x2028) + "6"
-                                            << "1+5;60" << 5;
+                                            << "1+5;60" << 5 << "60";
     QTest::newRow("plain text unchanged") << "2*3"
-                                          << "1+2*30" << 5;
+                                          << "1+2*30" << 5 << "61";
 }
 
 void KeyboardFilterTest::enteredTextHoldsNoLineBreak() {
@@ -259,6 +374,7 @@ void KeyboardFilterTest::enteredTextHoldsNoLineBreak() {
     }
     // Evaluated and kept in the history as one entry.
     fixture->key(Qt::Key_Return);
+    QTEST(fixture->result(), "result");
     fixture->key(Qt::Key_Backspace);
     QCOMPARE(fixture->input(), input);
 }

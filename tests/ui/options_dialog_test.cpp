@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QCursor>
 #include <QGroupBox>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,8 @@
 #include "app/qt_startup.h"
 #include "storage/profile.h"
 #include "storage/profile_records.h"
+#include "ui/help.h"
+#include "ui/help_pages.h"
 #include "window_fixture.h"
 
 static_assert(sizeof(Options) == 28, "the record is the fields back to back");
@@ -97,6 +101,9 @@ class OptionsDialogTest : public QObject {
     void dialogSteps_data();
     void dialogSteps();
     void controlsAreFoundByIdAndNamed();
+    void screenReaderHearsEachControlsGroup();
+    void helpButtonShowsTheOptionsPage();
+    void helpTellsTheKeysAsTheyAre();
     void placement_data();
     void placement();
     void effects_data();
@@ -519,15 +526,18 @@ void OptionsDialogTest::controlsAreFoundByIdAndNamed() {
         // Buttons never overlap, and each radio button and check box sits in a group box.
         const auto buttons = dialog.findChildren<QAbstractButton*>();
         const auto groups = dialog.findChildren<QGroupBox*>();
+        auto inDialog = [&](const QWidget* widget) {
+            return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+        };
         for (QAbstractButton* button : buttons) {
-            const QRect place = button->geometry();
+            const QRect place = inDialog(button);
             QVERIFY2(dialog.rect().contains(place), qPrintable(button->objectName()));
             for (QAbstractButton* other : buttons)
-                QVERIFY2(other == button || !other->geometry().intersects(place),
+                QVERIFY2(other == button || !inDialog(other).intersects(place),
                          qPrintable(button->objectName() + " and " + other->objectName()));
             if (qobject_cast<QPushButton*>(button)) continue;
             QVERIFY2(std::any_of(groups.begin(), groups.end(),
-                                 [&](QGroupBox* g) { return g->geometry().contains(place); }),
+                                 [&](QGroupBox* g) { return inDialog(g).contains(place); }),
                      qPrintable(button->objectName()));
         }
         auto* ok = dialog.findChild<QPushButton*>("1");
@@ -536,6 +546,84 @@ void OptionsDialogTest::controlsAreFoundByIdAndNamed() {
         playDialog(dialog, "#2");
     });
     finish();
+}
+
+// Each radio button and check box as an assistive tool meets it: inside a grouping named
+// after its group box, and described by that name; the push buttons belong to no group.
+void OptionsDialogTest::screenReaderHearsEachControlsGroup() {
+    const struct {
+        int id;
+        const char* group;
+    } controls[] = {
+        {1412, "Standard"},
+        {1411, "Standard"},
+        {1413, "Standard"},
+        {1421, "Initial window"},
+        {1422, "Initial window"},
+        {1423, "Initial window"},
+        {1431, "Power options"},
+        {1433, "Power options"},
+        {1432, "Power options"},
+        {1434, "Input options"},
+        {1435, "Input options"},
+        {1436, "Input options"},
+        {1, ""},
+        {2, ""},
+    };
+    start("1412 1421 000000");
+    openDialog([&](QDialog& dialog) {
+        for (const auto& control : controls) {
+            const QString id = QString::number(control.id);
+            auto* widget = dialog.findChild<QWidget*>(id);
+            QVERIFY2(widget, qPrintable(id));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QAccessibleInterface* parent = face->parent();
+            const bool grouped = parent->role() == QAccessible::Grouping;
+            QCOMPARE(grouped ? parent->text(QAccessible::Name) : QString(), control.group);
+            QCOMPARE(face->text(QAccessible::Description), control.group);
+            QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(id));
+        }
+        playDialog(dialog, "#2");
+    });
+    finish();
+}
+
+// The Help button shows the dialog's own page and leaves the dialog open.
+void OptionsDialogTest::helpButtonShowsTheOptionsPage() {
+    start("1412 1421 000000");
+    openDialog([&](QDialog& dialog) {
+        playDialog(dialog, "#help");
+        QCOMPARE(shownHelpPanel(), 4100);
+        QVERIFY(dialog.isVisible());
+        playDialog(dialog, "#2");
+    });
+    finish();
+}
+
+// Tab as the page says it goes: each radio group once, at its chosen button, then every check
+// box and every push button, round to the start; Enter is the default OK.
+void OptionsDialogTest::helpTellsTheKeysAsTheyAre() {
+    start("1411 1423 000000");
+    QStringList stops;
+    openDialog([&](QDialog& dialog) {
+        QWidget* first = QApplication::focusWidget();
+        do {
+            stops << focusName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (QApplication::focusWidget() != first && stops.size() < 20);
+        QVERIFY(dialog.findChild<QPushButton*>("1")->isDefault());
+        playDialog(dialog, "#2");
+    });
+    finish();
+    QCOMPARE(stops.join(' '), "1411 1423 1431 1433 1432 1434 1435 1436 1 2 help");
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(findHelpPage(4100)->text));
+    const QString text = page.toPlainText().simplified();
+    for (const char* claim :
+         {"Tab moves to each group of round buttons at its chosen button, to each check box and to "
+          "the buttons;",
+          "the arrow keys change the choice within a group of round buttons", "Enter presses OK."})
+        QVERIFY2(text.contains(claim), claim);
 }
 
 void OptionsDialogTest::placement_data() {

@@ -21,6 +21,8 @@ class ProductInfoTest : public QObject {
     void roleDecidesButtonAndWord();
     void faceIsCrispAtEachPixelRatio_data();
     void faceIsCrispAtEachPixelRatio();
+    void productNameIsDrawnWhole_data();
+    void productNameIsDrawnWhole();
     void pictureNeedsMoreThan256Colours_data();
     void pictureNeedsMoreThan256Colours();
     void keyboardAndOkClose_data();
@@ -142,6 +144,71 @@ void ProductInfoTest::faceIsCrispAtEachPixelRatio() {
                 }
         }
     }
+}
+
+// The name's ink rows in the box, against the same text drawn alone with room all round: a
+// descender cut off by the control's rectangle leaves fewer rows ("TallvPad").
+namespace {
+
+bool blueInk(QColor c) {
+    return c.blue() - c.red() > 60 && c.blue() - c.green() > 60;
+}
+
+// First and last image rows that hold blue ink within the columns [left, right).
+std::pair<int, int> inkRows(const QImage& image, int left, int right) {
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = std::max(0, left); x < std::min(image.width(), right); ++x)
+            if (blueInk(image.pixelColor(x, y))) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+}  // namespace
+
+void ProductInfoTest::productNameIsDrawnWhole_data() {
+    QTest::addColumn<bool>("starting");
+    QTest::addColumn<int>("ratio");
+    for (bool starting : {true, false})
+        for (int ratio : {1, 2})
+            QTest::addRow("%s, ratio %d", starting ? "splash" : "product information", ratio)
+                << starting << ratio;
+}
+
+void ProductInfoTest::productNameIsDrawnWhole() {
+    QFETCH(bool, starting);
+    QFETCH(int, ratio);
+    startingUp = starting;
+    ProductInfoDialog box(nullptr, 8);
+    const QLabel* name = control(box, 1206);
+    const QRect place = name->geometry();
+    const QImage image = renderAt(box, ratio);
+    const auto [top, bottom] =
+        inkRows(image.copy(0, 0, image.width(), (place.bottom() + place.height()) * ratio),
+                place.left() * ratio, (place.right() + 1) * ratio);
+
+    const QFontMetrics metrics(name->font());
+    QPixmap alone(QSize(metrics.horizontalAdvance(name->text()) + 20, metrics.height() * 3) *
+                  ratio);
+    alone.setDevicePixelRatio(ratio);
+    alone.fill(PaleGrey);
+    {
+        QPainter painter(&alone);
+        painter.setFont(name->font());
+        painter.setPen(QColor(0, 0, 255));
+        painter.drawText(QPoint(10, metrics.height() + metrics.ascent()), name->text());
+    }
+    const QImage reference = alone.toImage();
+    const auto [refTop, refBottom] = inkRows(reference, 0, reference.width());
+    QVERIFY(refTop >= 0 && top >= 0);
+    QVERIFY2(bottom - top == refBottom - refTop,
+             qPrintable(QStringLiteral("%1 ink rows drawn, %2 in the whole name")
+                            .arg(bottom - top + 1)
+                            .arg(refBottom - refTop + 1)));
 }
 
 void ProductInfoTest::pictureNeedsMoreThan256Colours_data() {

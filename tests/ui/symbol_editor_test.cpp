@@ -1,8 +1,10 @@
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "symbols/stored_symbols.h"
 #include "ui/cp850_text.h"
 #include "ui/help.h"
+#include "ui/help_pages.h"
 #include "ui/popup_menu.h"
 #include "window_fixture.h"
 
@@ -121,6 +124,8 @@ class SymbolEditorTest : public QObject {
     void keyboardReachesEveryControl();
     void helpShowsEachEditorsPage_data();
     void helpShowsEachEditorsPage();
+    void helpTellsTheKeysAsTheyAre_data();
+    void helpTellsTheKeysAsTheyAre();
 
   private:
     void declare(const QStringList& symbols);
@@ -189,12 +194,17 @@ void SymbolEditorTest::choose(QComboBox* box, const QString& text) {
 }
 
 // "decl=TEXT" / "def=TEXT" type into a field, "decl<TEXT" / "def<TEXT" choose a list item,
-// "update", "delete", "cancel" click a button, "key:SEQUENCE" presses keys, "type:TEXT"
-// types on where the focus is.
+// "paste:decl=TEXT" / "paste:def=TEXT" paste into a field, "update", "delete", "cancel" click
+// a button, "key:SEQUENCE" presses keys, "type:TEXT" types on where the focus is.
 void SymbolEditorTest::step(QDialog& editor, const QString& step) {
     auto fieldOf = [&](const QString& name) { return field(editor, name == "decl" ? 1101 : 1103); };
     const qsizetype mark = step.indexOf(QRegularExpression("[=<]"));
-    if (step.startsWith("type:")) {
+    if (step.startsWith("paste:")) {
+        QComboBox* box = fieldOf(step.mid(6, mark - 6));
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(step.mid(mark + 1));
+        fixture->key(Qt::Key_V, Qt::ControlModifier);
+    } else if (step.startsWith("type:")) {
         fixture->type(step.mid(5));
     } else if (step.startsWith("key:")) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &editor;
@@ -313,6 +323,10 @@ void SymbolEditorTest::variablesEditor_data() {
         << QStringList{"decl=x", "def=0,33333333333333331", "update"} << "x"
         << "0,33333333333333331" << true << true << true << int(SymbolNotUpdated) << untouched
         << startMenu;
+    QTest::newRow("a pasted line break ends the text, a tab is a blank")
+        << QStringList{"paste:decl=y\r\nz", "paste:def=4\t+1\n", "update"} << "y"
+        << "4 +1" << true << false << false << 0 << "x=2.5 rate=3 y=5"
+        << "x rate y";
     QTest::newRow("Delete removes the variable") << QStringList{"decl=rate", "delete"} << "rate"
                                                  << "3" << true << true << false << 0 << "x=2.5"
                                                  << "x";
@@ -411,6 +425,13 @@ void SymbolEditorTest::functionsEditor_data() {
         << QStringList{"decl=h(t)", "def=2*pi+t", "update"} << "h(t)"
         << "2*pi+t" << true << false << false << 0
         << "f(x;y)=#\u00b7#1 g(x;y)=#\u00b72 h(t)=2\u00b7pi+#"
+        << "f g h";
+    QTest::newRow("a pasted line break ends the text, controls are dropped")
+        << QStringList{"paste:decl=\nh(t)\n=t", "paste:def=2*t" + QString(QChar(0x1b)) + "+1\r\n",
+                       "update"}
+        << "h(t)"
+        << "2*t+1" << true << false << false << 0
+        << "f(x;y)=#\u00b7#1 g(x;y)=#\u00b72 h(t)=2\u00b7#+1"
         << "f g h";
     QTest::newRow("redeclaring keeps the slot and the new text")
         << QStringList{"decl=f(a; b)", "def=b-a", "update"} << "f(a; b)"
@@ -666,6 +687,41 @@ void SymbolEditorTest::helpShowsEachEditorsPage() {
     runEditor(command, {});
     QCOMPARE(byKey, panel);
     QCOMPARE(byButton, panel);
+}
+
+void SymbolEditorTest::helpTellsTheKeysAsTheyAre_data() {
+    helpShowsEachEditorsPage_data();
+}
+
+// The keys as the open editor answers them, written as its page says them: the Tab stops by
+// their names, each accelerator with its button, and what Enter presses.
+void SymbolEditorTest::helpTellsTheKeysAsTheyAre() {
+    QFETCH(int, command);
+    QFETCH(int, panel);
+    fixture->open();
+    QStringList claims;
+    inspect = [&](QDialog& editor) {
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            stops << QApplication::focusWidget()->accessibleName();
+            fixture->key(Qt::Key_Tab);
+        }
+        claims << "Tab moves between " + stops.mid(0, 2).join(", ") + " and " + stops[2] + ";";
+        for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+            const qsizetype mark = button->text().indexOf('&');
+            if (mark >= 0)
+                claims << QStringLiteral("Alt+%1 %2")
+                              .arg(button->text()[mark + 1].toUpper(), button->accessibleName());
+            if (button->isDefault())
+                claims << "Enter presses " + button->accessibleName() + ", the default button";
+        }
+    };
+    runEditor(command, {});
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(findHelpPage(panel)->text));
+    const QString text = page.toPlainText().simplified();
+    QCOMPARE(claims.size(), 5);
+    for (const QString& claim : claims) QVERIFY2(text.contains(claim), qPrintable(claim));
 }
 
 QTEST_MAIN(SymbolEditorTest)
