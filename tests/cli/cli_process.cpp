@@ -45,6 +45,10 @@ std::vector<std::string> cliEnvironment(const std::vector<std::string>& extra) {
     std::vector<std::string> environment = {
         "LC_ALL=C", "TALLYPAD_HOME=" + scratchHome(), "HOME=" + scratchHome(),
         "XDG_STATE_HOME=" + scratchHome() + "/state", "PATH=/usr/bin:/bin"};
+    // A sanitizer build's settings (suppressions among them) reach the child too.
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name))
+            environment.push_back(name + ("=" + std::string(value)));
     // An extra entry replaces the one of the same name.
     for (const std::string& entry : extra) {
         std::string name = entry.substr(0, entry.find('=') + 1);
