@@ -1,5 +1,6 @@
 #include "app/qt_messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "ui/cp850_text.h"
@@ -21,6 +22,11 @@ int show(const MessageBoxText& message) {
     return reply == QMessageBox::Yes ? ReplyYes : ReplyNo;
 }
 
+void showProgramWarning(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"), text, QMessageBox::Ok);
+    box.exec();
+}
+
 }  // namespace
 
 int showMessage(unsigned style, int id, std::initializer_list<MessageArg> args) {
@@ -32,23 +38,61 @@ int showMessage(int id, std::initializer_list<MessageArg> args) {
 }
 
 void showWarning(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"), fromCp850(text),
-                    QMessageBox::Ok);
-    box.exec();
+    showProgramWarning(fromCp850(text));
 }
 
-void showNotSaved(Unsaved what, const std::string& place) {
-    const QString text =
-        what == Unsaved::Settings
-            ? QStringLiteral(
-                  "Settings cannot be saved: %1 cannot be written. TallyPad goes on, "
-                  "but options, symbols, layout and history changed in this run will "
-                  "be lost when it ends.")
-            : QStringLiteral(
-                  "The input history cannot be saved: %1 cannot be written. TallyPad "
-                  "goes on, but the lines entered in this run will be lost when it "
-                  "ends.");
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"),
-                    text.arg(QString::fromLocal8Bit(place)), QMessageBox::Ok);
-    box.exec();
+namespace {
+
+struct NotSavedText {
+    Unsaved what;
+    UnsavedMoment moment;
+    const char* text;  // %1: the place
+};
+
+constexpr NotSavedText NotSavedTexts[] = {
+    {Unsaved::Settings, UnsavedMoment::Running,
+     QT_TRANSLATE_NOOP("Messages",
+                       "Settings cannot be saved: %1 cannot be written. TallyPad goes on, but "
+                       "options, symbols, layout and history changed in this run will be lost "
+                       "when it ends.")},
+    {Unsaved::Settings, UnsavedMoment::Busy,
+     QT_TRANSLATE_NOOP("Messages",
+                       "Settings cannot be saved now: another program holds the lock of %1. "
+                       "TallyPad goes on and tries again at each change; what cannot be saved "
+                       "then is lost when it ends.")},
+    {Unsaved::Settings, UnsavedMoment::Closing,
+     QT_TRANSLATE_NOOP("Messages",
+                       "Settings could not be saved as TallyPad closes: %1 cannot be written. "
+                       "The layout, the window's position and the last answer of this run are "
+                       "lost.")},
+    {Unsaved::History, UnsavedMoment::Running,
+     QT_TRANSLATE_NOOP("Messages",
+                       "The input history cannot be saved: %1 cannot be written. TallyPad goes "
+                       "on, but the lines entered in this run will be lost when it ends.")},
+    {Unsaved::History, UnsavedMoment::Closing,
+     QT_TRANSLATE_NOOP("Messages",
+                       "The input history could not be saved as TallyPad closes: %1 cannot be "
+                       "written. The lines entered in this run are lost.")},
+};
+
+}  // namespace
+
+void showNotSaved(Unsaved what, const std::string& place, UnsavedMoment moment) {
+    for (const NotSavedText& row : NotSavedTexts) {
+        if (row.what != what || row.moment != moment) continue;
+        showProgramWarning(
+            QCoreApplication::translate("Messages", row.text).arg(QString::fromLocal8Bit(place)));
+        return;
+    }
+}
+
+void showUnusablePlace(const std::string& variable, const std::string& folder,
+                       const std::string& used) {
+    showProgramWarning(
+        QCoreApplication::translate("Messages",
+                                    "The settings folder %1 (from %2) cannot be used: it is not "
+                                    "a folder TallyPad can make its own folder in. The settings "
+                                    "are kept in %3 instead.")
+            .arg(QString::fromLocal8Bit(folder), QString::fromStdString(variable),
+                 QString::fromLocal8Bit(used)));
 }

@@ -79,6 +79,11 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+  public:
+    // Writes the history, the layout and the answer while the window is still there, and
+    // tells a write that failed before the window goes.
+    void done(int result) override;
+
   private:
     enum class Outcome { Settle, NoSettle, Nothing };
 
@@ -90,12 +95,14 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void placeAtPointer();
     bool loadSymbols();
     void saveHistoryIfChanged();
+    void saveAtExit();
 
     // calc_dispatch.cpp: dispatch, modes, errors.
     Outcome dispatch(int id);
     void settleAfterCommand();
     void finishCommand();
-    void tellIfNotSaved();
+    // closing: the window is about to go, so what failed is lost (also told on standard error).
+    void tellIfNotSaved(bool closing = false);
     void evaluateInput();
     void showErrorText(const QString& text);
     void enterErrorState();
@@ -162,6 +169,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     int paneWidth_ = 0;     // pixels; negative while the pane is open
     int keypadHeight_ = 0;  // pixels; negative while the keypad is folded away
     bool initialized_ = false;
+    bool exitSaved_ = false;
     bool shownOnce_ = false;
     std::optional<ButtonColours> selectedBaseLook_;
     std::optional<ButtonColours> normalBaseLook_;
