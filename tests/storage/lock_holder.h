@@ -35,6 +35,8 @@ class LockHolder {
     ~LockHolder() { release(); }
 
     bool held() const { return held_; }
+    // Still holding: its alarm has not ended it, as it would end one that waits for ever.
+    bool stillHolding() const { return held_ && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
     void release() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);

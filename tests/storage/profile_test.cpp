@@ -204,21 +204,27 @@ TEST(Profile, ADamagedFileIsCopiedOnceBeforeItIsRewritten) {
     }
 }
 
+// A full disk for files above 1000 bytes: a child with that file size limit writes the record;
+// 0 when the write failed and left no trace in the child's records.
+int writeInSmallFiles(const std::string& path, std::string_view key, const std::string& bytes) {
+    return runInChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Profile p;
+        if (!p.open(path)) return 1;
+        if (write(p, key, bytes)) return 2;
+        return p.querySize(ProfileApplication, key) ? 3 : 0;
+    });
+}
+
 // Here the copy does not fit under a file size limit.
 TEST(Profile, ADamagedFileThatCannotBeCopiedIsNotRewritten) {
     TempDir dir;
     const std::string path = dir.file("p.ini");
     const std::string damaged = "garbage\n" + std::string(2000, 'x') + "\nTALLYPAD GOOD 0102\n";
     writeFile(path, damaged);
-    int result = runInChild([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = {1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Profile p;
-        if (!p.open(path)) return 1;
-        if (write(p, "NEW", "\x03")) return 2;
-        return p.querySize(ProfileApplication, "NEW") ? 3 : 0;
-    });
+    int result = writeInSmallFiles(path, "NEW", "\x03");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(path), damaged);
     EXPECT_FALSE(fs::exists(dir.file("p.ini.bad")));
@@ -239,7 +245,8 @@ TEST(Profile, EveryDamagedFileIsKeptUnderANewName) {
     ASSERT_TRUE(write(p, "NEW", "\x03"));
     writeFile(path, secondDamage);  // the user's editor, say
     ASSERT_TRUE(write(p, "NEWER", "\x04"));
-    EXPECT_EQ(readFile(dir.file("p.ini.bad")), firstDamage);
+    // Compared whole, not printed: the first damage is long.
+    EXPECT_TRUE(readFile(dir.file("p.ini.bad")) == firstDamage);
     EXPECT_EQ(readFile(dir.file("p.ini.bad.1")), secondDamage);
     for (const char* copy : {"p.ini.bad", "p.ini.bad.1"})
         EXPECT_EQ(fs::status(dir.file(copy)).permissions(),
@@ -254,7 +261,7 @@ TEST(Profile, EveryDamagedFileIsKeptUnderANewName) {
     ASSERT_TRUE(write(p, "NEWEST", "\x05"));
     EXPECT_EQ(readFile(dir.file("target")), "not yours");
     EXPECT_EQ(readFile(dir.file("p.ini.bad.3")), thirdDamage);
-    EXPECT_EQ(readFile(dir.file("p.ini.bad")), firstDamage);
+    EXPECT_TRUE(readFile(dir.file("p.ini.bad")) == firstDamage);
     EXPECT_FALSE(fs::exists(dir.file("p.ini.bad.4")));
 }
 
@@ -265,15 +272,7 @@ TEST(Profile, ADamageIsCopiedOnceWhateverWritesFailAfterIt) {
     const std::string path = dir.file("p.ini");
     writeFile(path, "garbage\n");
     for (int attempt = 0; attempt < 2; ++attempt) {
-        int result = runInChild([&] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            struct rlimit limit = {1000, 1000};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            Profile p;
-            if (!p.open(path)) return 1;
-            return write(p, "BIG", std::string(1000, 'v')) ? 2 : 0;
-        });
-        ASSERT_EQ(result, 0);
+        ASSERT_EQ(writeInSmallFiles(path, "BIG", std::string(1000, 'v')), 0);
     }
     EXPECT_EQ(readFile(path), "garbage\n");
     Profile p;
