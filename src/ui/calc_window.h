@@ -29,6 +29,9 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
 
     // The creation steps that read settings and may decline; false: the window must not run.
     bool initialize();
+    // Writes the history, the layout and the answer while the window is still there, and
+    // tells a write that failed before the window goes.
+    void done(int result) override;
 
     void command(int id);
     // A popup item chosen with its text, as the menu delivers it.
@@ -78,11 +81,6 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-
-  public:
-    // Writes the history, the layout and the answer while the window is still there, and
-    // tells a write that failed before the window goes.
-    void done(int result) override;
 
   private:
     enum class Outcome { Settle, NoSettle, Nothing };
