@@ -68,7 +68,7 @@ std::string helpText() {
            "  /noicon        leave the window without its icon\n"
            "  /noanim        turn the button animation off before the options are read\n"
            "  /ini NAME      profile file name in the home directory (default tallypad.ini)\n"
-           "  /import FILE   import the symbols of FILE, relative to the program's directory\n"
+           "  /import FILE   import the symbols of FILE, relative to the current directory\n"
            "  -h, --help     show this text and exit\n"
            "  --version      show the program's version and exit\n"
            "\n"

@@ -1,9 +1,5 @@
 #include "app/home_directory.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -11,46 +7,89 @@
 #include "app/process.h"
 #include "storage/path_parts.h"
 #include "storage/private_directories.h"
+#include "storage/profile_format.h"
+#include "storage/regular_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The profile record that marks a profile in "HOME" as standing in for the config folder;
+// it holds that folder's path.
+constexpr std::string_view StandInKey = "FALLBACK";
 
 bool exists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::exists(path, ec);
 }
 
-std::string configHome(const EnvironmentLookup& environment, const std::string& home) {
+UnusablePlace configHome(const EnvironmentLookup& environment, const std::string& home) {
     const char* config = environment("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') return config;
-    return home + "/.config";
+    if (config && config[0] == '/') return {"XDG_CONFIG_HOME", config};
+    return {"HOME", home + "/.config"};
+}
+
+bool isStandIn(const std::string& profilePath) {
+    std::string contents;
+    if (readRegularFile(profilePath, contents) != FileState::Read) return false;
+    return parseProfileText(contents).contains(
+        {std::string(ProfileApplication), std::string(StandInKey)});
+}
+
+// Whether folder can be made: the nearest part of it that exists is a folder.
+bool couldBeMade(fs::path folder) {
+    std::error_code ec;
+    while (!folder.empty() && !fs::exists(fs::symlink_status(folder, ec))) {
+        if (folder == folder.parent_path()) break;
+        folder = folder.parent_path();
+    }
+    return fs::is_directory(folder, ec);
+}
+
+bool usable(const std::string& folder, HomeCreation creation) {
+    if (creation == HomeCreation::LookOnly) return couldBeMade(folder);
+    return makePrivateDirectories(folder);
 }
 
 }  // namespace
 
-std::string findHomeDirectory(const EnvironmentLookup& environment, const std::string& programPath,
-                              const std::string& profileName, HomeCreation creation) {
+HomeChoice chooseHomeDirectory(const EnvironmentLookup& environment, const std::string& programPath,
+                               const std::string& profileName, HomeCreation creation) {
     const char* tallypadHome = environment("TALLYPAD_HOME");
-    if (tallypadHome && exists(tallypadHome)) return tallypadHome;
+    if (tallypadHome && exists(tallypadHome)) return {tallypadHome, {}};
     const char* home = environment("HOME");
     if (home && *home) {
         std::string own = std::string(home) + "/.tallypad";
-        if (exists(own)) return own;
+        if (exists(own)) return {own, {}};
         if (exists(home)) {
             // A profile kept in HOME by an earlier version stays in use.
-            if (exists(std::string(home) + "/" + profileName)) return home;
-            std::string config = configHome(environment, home) + "/tallypad";
-            if (creation == HomeCreation::LookOnly || makePrivateDirectories(config)) return config;
-            return home;
+            const std::string kept = std::string(home) + "/" + profileName;
+            if (exists(kept) && !isStandIn(kept)) return {home, {}};
+            UnusablePlace config = configHome(environment, home);
+            std::string ours = config.folder + "/tallypad";
+            if (usable(ours, creation)) return {ours, {}};
+            return {home, config};
         }
     }
-    return programDirectory(programPath);
+    return {programDirectory(programPath), {}};
 }
 
-void resolveHomeDirectory(const std::string& programPath, HomeCreation creation) {
-    homeDirectory = findHomeDirectory([](const char* name) { return std::getenv(name); },
-                                      programPath, iniFileName, creation);
+std::string findHomeDirectory(const EnvironmentLookup& environment, const std::string& programPath,
+                              const std::string& profileName, HomeCreation creation) {
+    return chooseHomeDirectory(environment, programPath, profileName, creation).directory;
+}
+
+std::optional<UnusablePlace> resolveHomeDirectory(const std::string& programPath,
+                                                  HomeCreation creation) {
+    HomeChoice choice = chooseHomeDirectory([](const char* name) { return std::getenv(name); },
+                                            programPath, iniFileName, creation);
+    homeDirectory = choice.directory;
+    return choice.unusable;
+}
+
+void markStandInProfile(const UnusablePlace& place) {
+    if (profile.querySize(ProfileApplication, StandInKey)) return;
+    profile.writeData(ProfileApplication, StandInKey, place.folder.data(), place.folder.size());
 }
 
 std::string programPath(const char* argv0) {
@@ -62,10 +101,6 @@ std::string programPath(const char* argv0) {
 
 std::string programDirectory(const std::string& programPath) {
     return directoryOf(programPath);
-}
-
-bool enterProgramDirectory(const std::string& programPath) {
-    return ::chdir(programDirectory(programPath).c_str()) == 0;
 }
 
 std::string profilePath() {

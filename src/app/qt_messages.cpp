@@ -1,5 +1,6 @@
 #include "app/qt_messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "ui/cp850_text.h"
@@ -23,6 +24,11 @@ int show(const MessageBoxText& message, const std::string& detail = {}) {
     return reply == QMessageBox::Yes ? ReplyYes : ReplyNo;
 }
 
+void showProgramWarning(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"), text, QMessageBox::Ok);
+    box.exec();
+}
+
 }  // namespace
 
 int showMessage(unsigned style, int id, std::initializer_list<MessageArg> args) {
@@ -38,43 +44,79 @@ int showMessage(int id, std::initializer_list<MessageArg> args, const std::strin
 }
 
 void showWarning(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"), fromCp850(text),
-                    QMessageBox::Ok);
-    box.exec();
+    showProgramWarning(fromCp850(text));
 }
 
 namespace {
 
-QString notSavedText(Unsaved what) {
-    switch (what) {
-        case Unsaved::Settings:
-            return QStringLiteral(
-                "Settings cannot be saved: %1 cannot be written. TallyPad goes on, but "
-                "options, symbols, layout and history changed in this run will be lost when it "
-                "ends.");
-        case Unsaved::History:
-            return QStringLiteral(
-                "The input history cannot be saved: %1 cannot be written. TallyPad goes on, but "
-                "the lines entered in this run will be lost when it ends.");
-        case Unsaved::Variables:
-            return QStringLiteral(
-                "Not every variable can be saved: %1 keeps 64, and those of this window come "
-                "first. These, saved from another window, are no longer kept there: %2.");
-        case Unsaved::Functions:
-            return QStringLiteral(
-                "Not every function can be saved: %1 keeps 64, and those of this window come "
-                "first. These, saved from another window, are no longer kept there: %2.");
-    }
-    return {};
-}
+struct NotSavedText {
+    Unsaved what;
+    UnsavedMoment moment;
+    const char* text;  // %1: the place, %2: the names not kept
+};
+
+constexpr NotSavedText NotSavedTexts[] = {
+    {Unsaved::Settings, UnsavedMoment::Running,
+     QT_TRANSLATE_NOOP("Messages",
+                       "Settings cannot be saved: %1 cannot be written. TallyPad goes on, but "
+                       "options, symbols, layout and history changed in this run will be lost "
+                       "when it ends.")},
+    {Unsaved::Settings, UnsavedMoment::Busy,
+     QT_TRANSLATE_NOOP("Messages",
+                       "Settings cannot be saved now: another program holds the lock of %1. "
+                       "TallyPad goes on and tries again at each change; what cannot be saved "
+                       "then is lost when it ends.")},
+    {Unsaved::Settings, UnsavedMoment::Closing,
+     QT_TRANSLATE_NOOP("Messages",
+                       "Settings could not be saved as TallyPad closes: %1 cannot be written. "
+                       "The layout, the window's position and the last answer of this run are "
+                       "lost.")},
+    {Unsaved::History, UnsavedMoment::Running,
+     QT_TRANSLATE_NOOP("Messages",
+                       "The input history cannot be saved: %1 cannot be written. TallyPad goes "
+                       "on, but the lines entered in this run will be lost when it ends.")},
+    {Unsaved::History, UnsavedMoment::Closing,
+     QT_TRANSLATE_NOOP("Messages",
+                       "The input history could not be saved as TallyPad closes: %1 cannot be "
+                       "written. The lines entered in this run are lost.")},
+    {Unsaved::Variables, UnsavedMoment::Running,
+     QT_TRANSLATE_NOOP("Messages",
+                       "Not every variable can be saved: %1 keeps 64, and those of this window "
+                       "come first. These, saved from another window, are no longer kept there: "
+                       "%2.")},
+    {Unsaved::Functions, UnsavedMoment::Running,
+     QT_TRANSLATE_NOOP("Messages",
+                       "Not every function can be saved: %1 keeps 64, and those of this window "
+                       "come first. These, saved from another window, are no longer kept there: "
+                       "%2.")},
+};
 
 }  // namespace
 
-void showNotSaved(Unsaved what, const std::string& place, const std::vector<std::string>& names) {
-    QStringList shown;
-    for (const std::string& name : names) shown << fromCp850(name);
-    QString text = notSavedText(what).arg(QString::fromLocal8Bit(place));
-    if (!names.empty()) text = text.arg(shown.join(QStringLiteral(", ")));
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"), text, QMessageBox::Ok);
-    box.exec();
+void showNotSaved(Unsaved what, const std::string& place, UnsavedMoment moment,
+                  const std::vector<std::string>& names) {
+    for (const NotSavedText& row : NotSavedTexts) {
+        if (row.what != what || row.moment != moment) continue;
+        QString text = QCoreApplication::translate("Messages", row.text);
+        if (names.empty()) {
+            text = text.arg(QString::fromLocal8Bit(place));
+        } else {
+            QStringList shown;
+            for (const std::string& name : names) shown << fromCp850(name);
+            text = text.arg(QString::fromLocal8Bit(place), shown.join(QStringLiteral(", ")));
+        }
+        showProgramWarning(text);
+        return;
+    }
+}
+
+void showUnusablePlace(const std::string& variable, const std::string& folder,
+                       const std::string& used) {
+    showProgramWarning(
+        QCoreApplication::translate("Messages",
+                                    "The settings folder %1 (from %2) cannot be used: it is not "
+                                    "a folder TallyPad can make its own folder in. The settings "
+                                    "are kept in %3 instead.")
+            .arg(QString::fromLocal8Bit(folder), QString::fromStdString(variable),
+                 QString::fromLocal8Bit(used)));
 }

@@ -42,6 +42,25 @@ void reportProfileFailure(const std::string& path) {
     std::fflush(stderr);
 }
 
+// The box can be missed or closed unread; the line on standard error stays.
+void reportUnusablePlace(const UnusablePlace& place) {
+    std::fprintf(stderr,
+                 "tallypad: the settings folder %s (from %s) cannot be used; the settings are "
+                 "kept in %s instead\n",
+                 place.folder.c_str(), place.variable.c_str(), homeDirectory.c_str());
+    std::fflush(stderr);
+}
+
+// A lock another program holds may be free at the next write, which tries again; either
+// way the run is told this once that its settings may not be kept.
+void tellProfileCannotStore() {
+    settingsLossTold = true;
+    if (profile.lockBusy())
+        showNotSaved(Unsaved::Settings, profile.path(), UnsavedMoment::Busy);
+    else
+        showNotSaved(Unsaved::Settings, directoryOf(profile.path()));
+}
+
 }  // namespace
 
 // The window system is open when this runs (main.cpp); there is no help manager yet, as
@@ -49,20 +68,23 @@ void reportProfileFailure(const std::string& path) {
 // user sees at once that the program is starting; the window closes it when it is ready.
 int startShell(int argc, char* argv[]) {
     const std::string program = programPath(argc > 0 ? argv[0] : "tallypad");
-    enterProgramDirectory(program);
+    // The directory the user started from stays current: relative "/import" names and the
+    // file dialogs start there.
     readCommandLine(argc, argv);
     openSplash();
-    resolveHomeDirectory(program);
+    const std::optional<UnusablePlace> unusable = resolveHomeDirectory(program);
+    if (unusable) reportUnusablePlace(*unusable);
     if (!profile.open(profilePath())) {
         closeSplash();
         reportProfileFailure(profilePath());
         alarmBeep(3);
         return 3;
     }
-    if (!profile.canStore()) {
-        settingsLossTold = true;
-        showNotSaved(Unsaved::Settings, directoryOf(profile.path()));
-    }
+    // The boxes come once the profile is in place and marked, the one that says where first.
+    const bool storable = profile.canStore();
+    if (storable && unusable) markStandInProfile(*unusable);
+    if (unusable) showUnusablePlace(unusable->variable, unusable->folder, homeDirectory);
+    if (!storable) tellProfileCannotStore();
     showSplashText("Initializing...");
     loadAnswer();
     defineStartupSymbols();

@@ -118,6 +118,19 @@ bool writeFileAtomically(const std::string& path, std::string_view contents) {
     return true;
 }
 
+bool writeNewFile(const std::string& path, std::string_view contents, mode_t mode) {
+    FileDescriptor fd(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0666));
+    if (fd.get() < 0) return false;
+    TemporaryName made(path);
+    // The umask may have narrowed the mode; the copy is to be as open as its original.
+    if (::fchmod(fd.get(), mode & 0666) != 0) return false;
+    if (!writeAll(fd.get(), contents) || ::fsync(fd.get()) != 0 || !fd.close()) return false;
+    made.commit();
+    syncDirectory(directoryOf(path));
+    return true;
+}
+
 // Text buffered for the standard streams goes out first, so that the order holds.
 static bool writeIntoDescriptor(int fd, std::string_view contents) {
     if (fd == STDOUT_FILENO) std::fflush(stdout);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,11 @@ bool writeFileAtomically(const std::string& path, std::string_view contents);
 // process's own descriptor directly, so the text follows what was written to it before);
 // any other path is written atomically as above.
 bool writeFileOrStream(const std::string& path, std::string_view contents);
+
+// Writes contents into a file that does not exist yet, with the given mode: an existing name,
+// a link among them, is never opened. The file is synced, and so is its directory. False when
+// the name is taken or the file could not be written whole (what was made of it is removed).
+bool writeNewFile(const std::string& path, std::string_view contents, mode_t mode);
 
 // Removes temporary files that an interrupted write of path left in its directory. A
 // temporary file of a writer that is still running is left alone. Every write does this

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -17,6 +18,36 @@ namespace {
 bool isDirectory(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// path + ".bad", then ".bad.1", ".bad.2" ... up to this many names in all.
+constexpr int DamagedCopyNames = 100;
+
+std::string damagedCopyName(const std::string& path, int number) {
+    return path + ".bad" + (number == 0 ? "" : "." + std::to_string(number));
+}
+
+// The damaged file's text is kept under the first free name, readable by whoever could read
+// the profile; no copy made before is replaced, so what each repair dropped stays. A damage
+// that a failed write left as it was is not copied again.
+bool keepDamagedCopy(const std::string& path, const std::string& contents) {
+    struct stat profileStatus;
+    if (::stat(path.c_str(), &profileStatus) != 0) return false;
+    std::string newest;
+    for (int number = 0; number < DamagedCopyNames; ++number) {
+        const std::string name = damagedCopyName(path, number);
+        struct stat st;
+        if (::lstat(name.c_str(), &st) == 0) {
+            newest = S_ISREG(st.st_mode) ? name : std::string();
+            continue;
+        }
+        std::string kept;
+        if (!newest.empty() && readRegularFile(newest, kept) == FileState::Read && kept == contents)
+            return true;
+        if (writeNewFile(name, contents, profileStatus.st_mode)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -46,6 +77,7 @@ bool Profile::openAs(const std::string& path, bool readOnly) {
 void Profile::close() {
     open_ = false;
     writeFailed_ = false;
+    lockBusy_ = false;
     records_.clear();
 }
 
@@ -54,8 +86,10 @@ bool Profile::isOpen() const {
 }
 
 bool Profile::canStore() {
+    lockBusy_ = false;
     if (!open_ || readOnly_) return false;
     FileLock lock(path_);
+    lockBusy_ = lock.busy();
     if (!lock.held()) return false;
     std::string contents;
     switch (readRegularFile(path_, contents)) {
@@ -126,6 +160,7 @@ bool Profile::takeWriteFailure() {
 
 bool Profile::replaceRecords(std::string_view application, std::span<const RecordChange> changes) {
     FileLock lock(path_);
+    lockBusy_ = lock.busy();
     if (!lock.held()) return false;
     // What another instance wrote since we last looked must survive this write.
     std::string contents;
@@ -133,7 +168,7 @@ bool Profile::replaceRecords(std::string_view application, std::span<const Recor
     if (state == FileState::Unreadable) return false;
     ParsedProfileText parsed = readProfileText(contents);
     // Lines we could not read are the user's too; the rewrite would drop them.
-    if (parsed.unreadableLines && !writeFileAtomically(path_ + ".bad", contents)) return false;
+    if (parsed.unreadableLines && !keepDamagedCopy(path_, contents)) return false;
     ProfileRecords& records = parsed.records;
     for (const RecordChange& change : changes) {
         const ProfileKey names{application, change.key};

@@ -13,8 +13,8 @@
 // Every write re-reads the file under a lock, replaces one record and renames a
 // temporary file over it, so a crash or a second instance loses nothing.
 // Reads come from the records as last read or written, so start-up reads the file once.
-// A file that held lines it could not read is copied to its name + ".bad" before the first
-// write replaces it.
+// A file that held lines it could not read is copied to a new file beside it (its name +
+// ".bad", or ".bad.1", ".bad.2" ... when that is taken) before the first write replaces it.
 class Profile {
   public:
     Profile() = default;
@@ -33,6 +33,9 @@ class Profile {
     // Whether writes can succeed: an existing file must be replaceable, and a missing one is
     // created now, so that a read-only directory or a full disk shows at start-up.
     bool canStore();
+    // The last lock canStore or a write waited for stayed held by someone else: the write may
+    // succeed later.
+    bool lockBusy() const { return lockBusy_; }
     const std::string& path() const { return path_; }
 
     // True when the record exists: copies at most size bytes and sets size to the bytes
@@ -72,6 +75,7 @@ class Profile {
     bool open_ = false;
     bool readOnly_ = false;
     bool writeFailed_ = false;
+    bool lockBusy_ = false;
     ProfileRecords records_;
 };
 

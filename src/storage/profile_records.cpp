@@ -241,8 +241,14 @@ void loadAnswer() {
         lastAnswer = std::bit_cast<double>(loadLittleEndian<std::uint64_t>(bytes.data()));
 }
 
+// The window writes the answer as it closes, and shut-down after it: the second write is
+// left out when the profile holds the answer already.
 void saveAnswer() {
     Bytes bytes{};
     storeLittleEndian(bytes.data(), std::bit_cast<std::uint64_t>(lastAnswer));
+    Bytes stored{};
+    if (readRecord(ProfileRecord::Answer, stored) == recordInfo(ProfileRecord::Answer).size &&
+        stored == bytes)
+        return;
     writeRecord(ProfileRecord::Answer, bytes);
 }

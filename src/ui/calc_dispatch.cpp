@@ -2,10 +2,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <cstdio>
 #include <utility>
 
 #include "app/process.h"
 #include "app/qt_messages.h"
+#include "app/qt_termination.h"
 #include "storage/input_history.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
@@ -16,6 +18,19 @@
 namespace {
 
 constexpr int ErrorTextLimit = 31;
+
+// At closing the line on standard error outlives the window; a closing that a logout or a
+// signal asked for has no one to wait for, so it does not hold the end up with a box.
+void tellNotSaved(Unsaved what, const std::string& place, bool closing) {
+    if (!closing) return showNotSaved(what, place);
+    std::fprintf(stderr, "tallypad: %s could not be saved in %s; %s are lost\n",
+                 what == Unsaved::Settings ? "the settings" : "the input history", place.c_str(),
+                 what == Unsaved::Settings
+                     ? "the layout, the window's position and the answer of this run"
+                     : "the lines entered in this run");
+    std::fflush(stderr);
+    if (!terminationRequested()) showNotSaved(what, place, UnsavedMoment::Closing);
+}
 
 }  // namespace
 
@@ -52,19 +67,20 @@ void CalcWindow::command(int id) {
 // A write that failed while the program runs is told once a run for the settings and once
 // for the history, naming the file; the run goes on. Another window's symbols that a store
 // had no room for are told by name, each once.
-void CalcWindow::tellIfNotSaved() {
+void CalcWindow::tellIfNotSaved(bool closing) {
     if (profile.takeWriteFailure() && !settingsLossTold) {
         settingsLossTold = true;
-        showNotSaved(Unsaved::Settings, profile.path());
+        tellNotSaved(Unsaved::Settings, profile.path(), closing);
     }
     if (std::exchange(inputHistorySaveFailed, false) && !historyLossTold) {
         historyLossTold = true;
-        showNotSaved(Unsaved::History, inputHistoryPath());
+        tellNotSaved(Unsaved::History, inputHistoryPath(), closing);
     }
     for (auto [kind, what] : {std::pair(UserSymbolKind::Variable, Unsaved::Variables),
                               std::pair(UserSymbolKind::Function, Unsaved::Functions)}) {
         std::vector<std::string> names = takeUnkeptSymbols(kind);
-        if (!names.empty()) showNotSaved(what, profile.path(), names);
+        if (!names.empty() && !(closing && terminationRequested()))
+            showNotSaved(what, profile.path(), UnsavedMoment::Running, names);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "app/process.h"
 #include "app/qt_messages.h"
@@ -71,11 +72,25 @@ CalcWindow::CalcWindow(QWidget* parent) : QDialog(parent) {
     buildTemplate();
 }
 
-// The history and the layout are saved only by a window that read them; saveLayout itself
-// also refuses while start-up has not finished.
+// A window destroyed without closing (a test's, say) still saves; a failure then has no
+// window left to be told in.
 CalcWindow::~CalcWindow() {
     if (keyboardFilter_) qApp->removeEventFilter(keyboardFilter_);
-    if (!initialized_) return;
+    saveAtExit();
+}
+
+void CalcWindow::done(int result) {
+    saveAtExit();
+    tellIfNotSaved(true);
+    QDialog::done(result);
+}
+
+// The history and the layout are saved only by a window that read them; saveLayout itself
+// also refuses while start-up has not finished. The answer goes with them, so that its
+// failure is told too.
+void CalcWindow::saveAtExit() {
+    if (!initialized_ || std::exchange(exitSaved_, true)) return;
+    if (historyTimer_) historyTimer_->stop();
     // The marker's NaN answer is only what the line shows; the next start goes on from the
     // answer that Ans still holds.
     if (noMoreResults_) {
@@ -84,6 +99,7 @@ CalcWindow::~CalcWindow() {
     }
     saveInputHistory();
     if (options.initialWindow != AtSavedPosition) saveLayout(*this);
+    saveAnswer();
 }
 
 void CalcWindow::buildTemplate() {

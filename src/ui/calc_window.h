@@ -29,6 +29,9 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
 
     // The creation steps that read settings and may decline; false: the window must not run.
     bool initialize();
+    // Writes the history, the layout and the answer while the window is still there, and
+    // tells a write that failed before the window goes.
+    void done(int result) override;
 
     void command(int id);
     // A popup item chosen with its text, as the menu delivers it.
@@ -90,12 +93,14 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void placeAtPointer();
     bool loadSymbols();
     void saveHistoryIfChanged();
+    void saveAtExit();
 
     // calc_dispatch.cpp: dispatch, modes, errors.
     Outcome dispatch(int id);
     void settleAfterCommand();
     void finishCommand();
-    void tellIfNotSaved();
+    // closing: the window is about to go, so what failed is lost (also told on standard error).
+    void tellIfNotSaved(bool closing = false);
     void evaluateInput();
     void showErrorText(const QString& text);
     void enterErrorState();
@@ -162,6 +167,7 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     int paneWidth_ = 0;     // pixels; negative while the pane is open
     int keypadHeight_ = 0;  // pixels; negative while the keypad is folded away
     bool initialized_ = false;
+    bool exitSaved_ = false;
     bool shownOnce_ = false;
     std::optional<ButtonColours> selectedBaseLook_;
     std::optional<ButtonColours> normalBaseLook_;

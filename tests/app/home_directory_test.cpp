@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "../storage/temp_dir.h"
 #include "app/process.h"
+#include "storage/profile_format.h"
 
 namespace {
 
@@ -126,6 +128,84 @@ TEST(HomeDirectory, TheConfigFolderIsCreatedPrivateOrHomeIsUsed) {
     for (const auto& entry : fs::directory_iterator(home))
         inHome.push_back(entry.path().filename().string());
     EXPECT_EQ(inHome, std::vector<std::string>{".config"});
+}
+
+// A config place that is there but no folder: HOME keeps the settings, and the place is
+// given back to be told, whether the folder is to be made or only looked for.
+TEST(HomeDirectory, AnUnusableConfigPlaceIsGivenBack) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string home = dir.file("home");
+    const std::string dotConfigFile = dir.file("other");  // a home whose .config is a file
+    fs::create_directories(home);
+    fs::create_directories(dotConfigFile);
+    writeFile(dir.file("afile"), "x");
+    writeFile(dotConfigFile + "/.config", "x");
+    struct Case {
+        const char* name;
+        Environment environment;
+        std::string expected;
+        std::optional<UnusablePlace> unusable;
+    } cases[] = {
+        {"xdg config home is a file",
+         {{"HOME", home}, {"XDG_CONFIG_HOME", dir.file("afile")}},
+         home,
+         UnusablePlace{"XDG_CONFIG_HOME", dir.file("afile")}},
+        {"below a file",
+         {{"HOME", home}, {"XDG_CONFIG_HOME", dir.file("afile/sub")}},
+         home,
+         UnusablePlace{"XDG_CONFIG_HOME", dir.file("afile/sub")}},
+        {"the default config folder is a file",
+         {{"HOME", dotConfigFile}},
+         dotConfigFile,
+         UnusablePlace{"HOME", dotConfigFile + "/.config"}},
+        {"a usable one",
+         {{"HOME", home}, {"XDG_CONFIG_HOME", dir.file("xdg")}},
+         dir.file("xdg/tallypad"),
+         std::nullopt},
+    };
+    for (HomeCreation creation : {HomeCreation::LookOnly, HomeCreation::Create}) {
+        for (const Case& c : cases) {
+            HomeChoice choice = chooseHomeDirectory(lookupIn(c.environment), dir.file("bin/x"),
+                                                    "tallypad.ini", creation);
+            EXPECT_EQ(choice.directory, c.expected) << c.name;
+            EXPECT_EQ(choice.unusable.has_value(), c.unusable.has_value()) << c.name;
+            if (choice.unusable && c.unusable) {
+                EXPECT_EQ(choice.unusable->variable, c.unusable->variable) << c.name;
+                EXPECT_EQ(choice.unusable->folder, c.unusable->folder) << c.name;
+            }
+        }
+    }
+}
+
+// A profile in HOME that stood in for an unusable config place is no earlier version's: once
+// the place is usable again it is used, and HOME's profile only while it is not.
+TEST(HomeDirectory, AStandInProfileInHomeIsNotKept) {
+    TempDir dir;
+    const std::string home = dir.file("home");
+    std::filesystem::create_directories(home);
+    writeFile(dir.file("afile"), "x");
+    const std::string standIn = formatProfileText(
+        {{{"TALLYPAD", "FALLBACK"}, dir.file("afile")}, {{"TALLYPAD", "K"}, "1"}});
+    const std::string earlier = formatProfileText({{{"TALLYPAD", "K"}, "1"}});
+    struct Case {
+        const char* name;
+        std::string profile;
+        std::string xdgConfigHome;
+        std::string expected;
+    } cases[] = {
+        {"stand-in, place usable again", standIn, dir.file("xdg"), dir.file("xdg/tallypad")},
+        {"stand-in, place still unusable", standIn, dir.file("afile"), home},
+        {"earlier version's", earlier, dir.file("xdg"), home},
+    };
+    for (const Case& c : cases) {
+        writeFile(home + "/tallypad.ini", c.profile);
+        Environment environment = {{"HOME", home}, {"XDG_CONFIG_HOME", c.xdgConfigHome}};
+        EXPECT_EQ(findHomeDirectory(lookupIn(environment), dir.file("bin/x"), "tallypad.ini",
+                                    HomeCreation::LookOnly),
+                  c.expected)
+            << c.name;
+    }
 }
 
 TEST(HomeDirectory, TheProgramDirectoryIsThePathUpToItsLastSlash) {

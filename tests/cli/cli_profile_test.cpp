@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "../storage/lock_holder.h"
 #include "cli_process.h"
 #include "storage/profile.h"
 
@@ -71,6 +72,18 @@ TEST_F(CliProfile, CommandLineWinsOverStoredMode) {
     EXPECT_EQ(run({"0ff"}).out, "FF\n");
     EXPECT_EQ(run({"--mode", "normal", "0ff"}).out, "255\n");
     EXPECT_EQ(run({"--base", "10", "--mode", "normal", "10"}).out, "10\n");
+}
+
+// A window in the middle of a write, or a stuck one, holds the profile's lock: the terminal
+// calculator reads without it, so it neither waits nor fails.
+TEST_F(CliProfile, ReadsWhileAnotherProgramHoldsTheLock) {
+    store("ANSWER", doubleBytes(2.5));
+    LockHolder holder(home_ + "/tallypad.ini");
+    ASSERT_TRUE(holder.held());
+    CliRun result = run({"Ans"});
+    EXPECT_EQ(result.out, "2.5\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(holder.stillHolding());
 }
 
 TEST_F(CliProfile, NoProfileAndIniName) {

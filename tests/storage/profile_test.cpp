@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "lock_holder.h"
 #include "storage/profile_format.h"
 #include "temp_dir.h"
 
@@ -202,16 +204,82 @@ TEST(Profile, ADamagedFileIsCopiedOnceBeforeItIsRewritten) {
     }
 }
 
+// A full disk for files above 1000 bytes: a child with that file size limit writes the record;
+// 0 when the write failed and left no trace in the child's records.
+int writeInSmallFiles(const std::string& path, std::string_view key, const std::string& bytes) {
+    return runInChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Profile p;
+        if (!p.open(path)) return 1;
+        if (write(p, key, bytes)) return 2;
+        return p.querySize(ProfileApplication, key) ? 3 : 0;
+    });
+}
+
+// Here the copy does not fit under a file size limit.
 TEST(Profile, ADamagedFileThatCannotBeCopiedIsNotRewritten) {
     TempDir dir;
     const std::string path = dir.file("p.ini");
-    writeFile(path, "garbage\nTALLYPAD GOOD 0102\n");
-    fs::create_directory(dir.file("p.ini.bad"));
+    const std::string damaged = "garbage\n" + std::string(2000, 'x') + "\nTALLYPAD GOOD 0102\n";
+    writeFile(path, damaged);
+    int result = writeInSmallFiles(path, "NEW", "\x03");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(path), damaged);
+    EXPECT_FALSE(fs::exists(dir.file("p.ini.bad")));
+}
+
+// Each damage is kept under a name of its own, made afresh: the first copy survives a
+// second damage, a link in the way is passed over and its target left alone, and a copy is
+// as private as the profile it came from.
+TEST(Profile, EveryDamagedFileIsKeptUnderANewName) {
+    TempDir dir;
+    const std::string path = dir.file("p.ini");
+    const std::string firstDamage = "garbage one\n" + std::string(100000, 'x') + "\n";
+    const std::string secondDamage = "garbage two\nTALLYPAD GOOD 0102\n";
+    writeFile(path, firstDamage);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     Profile p;
     ASSERT_TRUE(p.open(path));
-    EXPECT_FALSE(write(p, "NEW", "\x03"));
-    EXPECT_EQ(readFile(path), "garbage\nTALLYPAD GOOD 0102\n");
-    EXPECT_EQ(p.querySize(ProfileApplication, "NEW"), std::nullopt);
+    ASSERT_TRUE(write(p, "NEW", "\x03"));
+    writeFile(path, secondDamage);  // the user's editor, say
+    ASSERT_TRUE(write(p, "NEWER", "\x04"));
+    // Compared whole, not printed: the first damage is long.
+    EXPECT_TRUE(readFile(dir.file("p.ini.bad")) == firstDamage);
+    EXPECT_EQ(readFile(dir.file("p.ini.bad.1")), secondDamage);
+    for (const char* copy : {"p.ini.bad", "p.ini.bad.1"})
+        EXPECT_EQ(fs::status(dir.file(copy)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << copy;
+
+    // A third damage while ".bad.2" is a link someone planted.
+    writeFile(dir.file("target"), "not yours");
+    fs::create_symlink(dir.file("target"), dir.file("p.ini.bad.2"));
+    const std::string thirdDamage = "garbage three\n";
+    writeFile(path, thirdDamage);
+    ASSERT_TRUE(write(p, "NEWEST", "\x05"));
+    EXPECT_EQ(readFile(dir.file("target")), "not yours");
+    EXPECT_EQ(readFile(dir.file("p.ini.bad.3")), thirdDamage);
+    EXPECT_TRUE(readFile(dir.file("p.ini.bad")) == firstDamage);
+    EXPECT_FALSE(fs::exists(dir.file("p.ini.bad.4")));
+}
+
+// A write that fails after the copy was made (here: a file size limit that the copy fits and
+// the new profile does not) leaves the damaged file; trying again makes no second copy.
+TEST(Profile, ADamageIsCopiedOnceWhateverWritesFailAfterIt) {
+    TempDir dir;
+    const std::string path = dir.file("p.ini");
+    writeFile(path, "garbage\n");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_EQ(writeInSmallFiles(path, "BIG", std::string(1000, 'v')), 0);
+    }
+    EXPECT_EQ(readFile(path), "garbage\n");
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    ASSERT_TRUE(write(p, "BIG", std::string(1000, 'v')));
+    EXPECT_EQ(readFile(dir.file("p.ini.bad")), "garbage\n");
+    EXPECT_FALSE(fs::exists(dir.file("p.ini.bad.1")));
 }
 
 // The update runs on the bytes stored now, another instance's write included.
@@ -366,6 +434,56 @@ TEST(Profile, AFailedWriteReportsFalseAndKeepsTheFile) {
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(p.querySize(ProfileApplication, "NEW"), std::nullopt);
     EXPECT_EQ(p.querySize(ProfileApplication, "OLD"), 1u);
+}
+
+// Another process that holds the lock (a stuck writer) costs a bounded wait: the check at
+// start-up and a write both give up and say why, and a write once it is free succeeds.
+TEST(Profile, AHeldLockIsWaitedForOnlySoLong) {
+    TempDir dir;
+    const std::string path = dir.file("p.ini");
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    ASSERT_TRUE(write(p, "OLD", "\x01"));
+    const std::string before = readFile(path);
+    LockHolder holder(path);
+    ASSERT_TRUE(holder.held());
+
+    FileLock lock(path, std::chrono::milliseconds(50));
+    EXPECT_FALSE(lock.held());
+    EXPECT_TRUE(lock.busy());
+    EXPECT_FALSE(p.canStore());
+    EXPECT_TRUE(p.lockBusy());
+    EXPECT_FALSE(write(p, "NEW", "\x02"));
+    EXPECT_TRUE(p.takeWriteFailure());
+    EXPECT_EQ(readFile(path), before);
+
+    holder.release();
+    EXPECT_TRUE(p.canStore());
+    EXPECT_FALSE(p.lockBusy());
+    EXPECT_TRUE(write(p, "NEW", "\x02"));
+    EXPECT_EQ(parseProfileText(readFile(path)).size(), 2u);
+}
+
+// Whoever may open the lock file may hold it, so it is the user's alone: a new one is made
+// 0600 whatever the umask, and one an earlier version made 0644 is narrowed.
+TEST(Profile, TheLockFileIsTheUsersAlone) {
+    TempDir dir;
+    const mode_t mask = ::umask(022);
+    {
+        FileLock fresh(dir.file("fresh.ini"));
+        EXPECT_TRUE(fresh.held());
+    }
+    writeFile(dir.file("old.ini.lock"), "");
+    ::chmod(dir.file("old.ini.lock").c_str(), 0644);
+    {
+        FileLock old(dir.file("old.ini"));
+        EXPECT_TRUE(old.held());
+    }
+    ::umask(mask);
+    for (const char* name : {"fresh.ini.lock", "old.ini.lock"})
+        EXPECT_EQ(fs::status(dir.file(name)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << name;
 }
 
 }  // namespace
