@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* HistoryFileName = "tallypad.his";
-constexpr std::size_t MaxEntryLength = 1023;  // the input line's limit
+constexpr std::size_t MaxEntryLength = InputLineLimit;
 constexpr std::size_t MaxSavedEntries = 499;
 
 HistoryView currentView() {

@@ -10,6 +10,9 @@
 // Changes made here set inputHistoryModified, which a successful save clears; the timer
 // saves only while it is set.
 
+// The input line holds at most this many characters, and so does an entry; Copy takes no more.
+inline constexpr int InputLineLimit = 1023;
+
 // homeDirectory + "/tallypad.his".
 std::string inputHistoryPath();
 
