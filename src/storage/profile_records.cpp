@@ -16,6 +16,12 @@ namespace {
 
 using Bytes = std::array<unsigned char, 36>;  // room for the largest record
 
+static_assert(std::ranges::all_of(ProfileRecordTable,
+                                  [](const ProfileRecordInfo& r) {
+                                      return r.size <= std::tuple_size_v<Bytes>;
+                                  }),
+              "Bytes holds every record");
+
 constexpr std::uint32_t Options::*CheckFields[] = {
     &Options::dynamicExe,         &Options::copyResultToClipboard, &Options::forceIsoCompliance,
     &Options::numLockSensitivity, &Options::buttonAnimation,       &Options::persistentInputHistory,
