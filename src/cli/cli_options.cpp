@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/codepage.h"
+#include "base/codepage.h"
 #include "cli/session_history.h"
 #include "format/number_conventions.h"
 #include "storage/options.h"

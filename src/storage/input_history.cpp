@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 
-#include "app/codepage.h"
 #include "app/process.h"
+#include "base/codepage.h"
 #include "storage/atomic_file.h"
 #include "storage/file_lock.h"
 #include "storage/regular_file.h"
+
+InputHistoryBaseline inputHistoryBaseline;
 
 namespace {
 

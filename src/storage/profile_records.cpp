@@ -6,9 +6,9 @@
 #include <iterator>
 #include <optional>
 
-#include "app/messages.h"
 #include "app/process.h"
-#include "app/version.h"
+#include "base/messages.h"
+#include "base/version.h"
 #include "engine/syntax_flags.h"
 #include "storage/little_endian.h"
 

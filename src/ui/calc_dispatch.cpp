@@ -7,6 +7,7 @@
 #include "app/process.h"
 #include "app/qt_messages.h"
 #include "storage/input_history.h"
+#include "symbols/stored_symbols.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/menu_commands.h"
