@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/codepage.h"
 #include "app/evaluation.h"
 #include "app/process.h"
+#include "base/codepage.h"
 #include "engine/math_expr.h"
 #include "engine/syntax_flags.h"
 #include "format/formatters.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/home_directory.h"
-#include "app/messages.h"
 #include "app/process.h"
 #include "app/startup_sequence.h"
+#include "base/messages.h"
 #include "functions/math_error.h"
 #include "fuzz_support.h"
 #include "storage/input_history.h"

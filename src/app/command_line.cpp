@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/process.h"
-#include "app/version.h"
+#include "base/version.h"
 
 namespace {
 

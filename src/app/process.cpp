@@ -1,6 +1,8 @@
 #include "app/process.h"
 
 #include "format/number_conventions.h"
+#include "storage/input_history.h"
+#include "symbols/stored_symbols.h"
 
 namespace {
 constexpr const char* DefaultIniFileName = "tallypad.ini";
@@ -26,8 +28,6 @@ bool inputHistoryLoaded = false;
 bool inputHistorySaveFailed = false;
 bool settingsLossTold = false;
 bool historyLossTold = false;
-InputHistoryBaseline inputHistoryBaseline;
-StoredSymbolsBaseline storedSymbolsBaseline;
 
 bool startingUp = true;
 bool showIcon = true;

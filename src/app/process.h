@@ -7,18 +7,17 @@
 #include "engine/syntax_flags.h"
 #include "format/calc_mode.h"
 #include "functions/math_error.h"
-#include "storage/input_history.h"
 #include "storage/options.h"
 #include "storage/profile.h"
 #include "symbols/linked_list.h"
-#include "symbols/stored_symbols.h"
 #include "symbols/symbol_table.h"
 #include "symbols/user_symbol_lists.h"
 
 // The process-wide objects, all in one place. They live for the whole run;
-// resetProcessObjects() gives tests a clean start. Two words live beside the rules that own
-// them and are listed here: syntaxFlags (engine/syntax_flags.h) and pendingErrorName
-// (functions/math_error.h).
+// resetProcessObjects() gives tests a clean start. Four live beside the rules that own them
+// and are listed here: syntaxFlags (engine/syntax_flags.h), pendingErrorName
+// (functions/math_error.h), inputHistoryBaseline (storage/input_history.h) and
+// storedSymbolsBaseline (symbols/stored_symbols.h).
 
 extern SymbolTable symbolTable;  // 256 chains
 extern MathExpr mainExpr;        // bound to symbolTable, name buffer of 40 bytes
@@ -46,10 +45,6 @@ extern bool inputHistorySaveFailed;  // a save of it failed since the window las
 // The user has been told that settings, or the history, will not be kept: once a run each.
 extern bool settingsLossTold;
 extern bool historyLossTold;
-// What this run last read from or wrote to the history file and the stored symbols, so that
-// a save keeps what another window on the same home wrote meanwhile.
-extern InputHistoryBaseline inputHistoryBaseline;
-extern StoredSymbolsBaseline storedSymbolsBaseline;
 
 // Start-up settings, changed only by the command line and by start-up itself.
 extern bool startingUp;             // until the calculator window has finished creating

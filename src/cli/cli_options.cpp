@@ -6,9 +6,10 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <span>
 #include <string_view>
 
-#include "app/codepage.h"
+#include "base/codepage.h"
 #include "cli/session_history.h"
 #include "format/number_conventions.h"
 #include "storage/options.h"
@@ -21,10 +22,16 @@ using ValueHandler = std::string (*)(CliSettings&, std::string_view);
 using FlagHandler = void (*)(CliSettings&);
 
 struct OptionEntry {
-    const char* name;        // getopt_long reads it as a C string
-    char shortName;          // 0 when the option has only its long name
-    ValueHandler takeValue;  // options with a value
-    FlagHandler set;         // options without one
+    const char* name;                  // getopt_long reads it as a C string
+    char shortName = 0;                // 0 when the option has only its long name
+    ValueHandler takeValue = nullptr;  // options with a value
+    FlagHandler set = nullptr;         // options without one
+    // --help's name for the value: the words it must be, or else a placeholder.
+    std::span<const std::string_view> choices = {};
+    std::string_view value = {};
+    // --help's text for the option, in parts so that a constant's digits can be one; a
+    // newline continues it on the next line, in its column.
+    std::array<std::string_view, 3> help = {};
 };
 
 template <typename T>
@@ -39,6 +46,25 @@ std::optional<T> lookUp(const Choice<T> (&choices)[N], std::string_view word) {
         if (choice.word == word) return choice.value;
     }
     return std::nullopt;
+}
+
+// The words of a choice table, for its option's row.
+template <const auto& Choices>
+constexpr auto WordsOf = [] {
+    std::array<std::string_view, std::size(Choices)> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = Choices[i].word;
+    return words;
+}();
+
+// "must be a, b or c".
+template <typename T, std::size_t N>
+std::string mustBeOneOf(const Choice<T> (&choices)[N]) {
+    std::string text = "must be ";
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) text += i + 1 < N ? ", " : " or ";
+        text += choices[i].word;
+    }
+    return text;
 }
 
 std::optional<int> parseInteger(std::string_view text) {
@@ -56,26 +82,26 @@ constexpr Choice<DisplayMode> Modes[] = {
     {"engineering", DisplayMode::Engineering}, {"fixed", DisplayMode::FixedPoint},
     {"sexagesimal", DisplayMode::Sexagesimal}, {"base", DisplayMode::Base}};
 
+// Read as integers, so that "010" is ten.
+constexpr Choice<int> Bases[] = {{"2", 2}, {"8", 8}, {"10", 10}, {"16", 16}};
+
 constexpr Choice<int> Standards[] = {
     {"pm", StandardPm}, {"iso", StandardIso}, {"ascii", StandardAscii}};
 
 std::string takeAngle(CliSettings& s, std::string_view v) {
     s.mode.angle = lookUp(Angles, v);
-    return s.mode.angle ? "" : "must be rad, deg or grad";
+    return s.mode.angle ? "" : mustBeOneOf(Angles);
 }
 
 std::string takeMode(CliSettings& s, std::string_view v) {
     s.mode.displayMode = lookUp(Modes, v);
-    return s.mode.displayMode
-               ? ""
-               : "must be normal, scientific, engineering, fixed, sexagesimal or base";
+    return s.mode.displayMode ? "" : mustBeOneOf(Modes);
 }
 
 std::string takeBase(CliSettings& s, std::string_view v) {
     std::optional<int> base = parseInteger(v);
-    if (!base || (*base != 2 && *base != 8 && *base != 10 && *base != 16)) {
-        return "must be 2, 8, 10 or 16";
-    }
+    if (!base || std::ranges::find(Bases, *base, &Choice<int>::value) == std::end(Bases))
+        return mustBeOneOf(Bases);
     s.mode.base = base;
     return "";
 }
@@ -96,7 +122,7 @@ std::string takeResults(CliSettings& s, std::string_view v) {
 
 std::string takeStandard(CliSettings& s, std::string_view v) {
     s.standard = lookUp(Standards, v);
-    return s.standard ? "" : "must be pm, iso or ascii";
+    return s.standard ? "" : mustBeOneOf(Standards);
 }
 
 // One character that code page 850 has and that no expression uses: a sign that is also an
@@ -137,23 +163,88 @@ std::string takeFileName(CliSettings& s, std::string_view v) {
     return "";
 }
 
+// A constant's decimal digits as constant text, for a row's help.
+template <int N>
+struct DecimalDigits {
+    static_assert(N >= 0);
+    char text[12]{};
+
+    constexpr DecimalDigits() {
+        int length = 1;
+        for (int rest = N / 10; rest > 0; rest /= 10) ++length;
+        for (int i = length - 1, rest = N; i >= 0; --i, rest /= 10) text[i] = '0' + rest % 10;
+    }
+};
+
+template <int N>
+inline constexpr DecimalDigits<N> Digits{};
+
+// The order of the rows is the order of --help.
 constexpr OptionEntry OptionTable[] = {
-    {"angle", 0, takeAngle, nullptr},
-    {"mode", 0, takeMode, nullptr},
-    {"base", 0, takeBase, nullptr},
-    {"precision", 0, takePrecision, nullptr},
-    {"standard", 0, takeStandard, nullptr},
-    {"decimal", 0, takeDecimal, nullptr},
-    {"results", 0, takeResults, nullptr},
-    {"force-iso", 0, nullptr, [](CliSettings& s) { s.forceIso = true; }},
-    {"positions", 0, nullptr, [](CliSettings& s) { s.positions = true; }},
-    {"ini", 0, takeFileName<&CliSettings::iniName>, nullptr},
-    {"no-profile", 0, nullptr, [](CliSettings& s) { s.noProfile = true; }},
-    {"import", 0, takeFileName<&CliSettings::importFiles>, nullptr},
-    {"file", 'f', takeFileName<&CliSettings::inputs>, nullptr},
-    {"export", 0, takeFileName<&CliSettings::exportFile>, nullptr},
-    {"help", 'h', nullptr, [](CliSettings& s) { s.help = true; }},
-    {"version", 'V', nullptr, [](CliSettings& s) { s.version = true; }},
+    {.name = "angle",
+     .takeValue = takeAngle,
+     .choices = WordsOf<Angles>,
+     .help = {"angle unit (default rad)"}},
+    {.name = "mode",
+     .takeValue = takeMode,
+     .choices = WordsOf<Modes>,
+     .help = {"display mode (default normal)"}},
+    {.name = "base",
+     .takeValue = takeBase,
+     .choices = WordsOf<Bases>,
+     .help = {"parse and display base, and the Base display mode"}},
+    {.name = "precision",
+     .takeValue = takePrecision,
+     .value = "N",
+     .help = {"precision, 1 to 17 (default 12)"}},
+    {.name = "standard",
+     .takeValue = takeStandard,
+     .choices = WordsOf<Standards>,
+     .help = {"number standard (default pm)"}},
+    {.name = "decimal",
+     .takeValue = takeDecimal,
+     .value = "C",
+     .help = {"national decimal separator (default: the locale's)"}},
+    {.name = "results",
+     .takeValue = takeResults,
+     .value = "N",
+     .help = {"keep the newest N results, 0 for all (default ", Digits<DefaultResultsKept>.text,
+              ");\nhist 0 is then the oldest result kept"}},
+    {.name = "force-iso",
+     .set = [](CliSettings& s) { s.forceIso = true; },
+     .help = {"force ISO compliance"}},
+    {.name = "positions",
+     .set = [](CliSettings& s) { s.positions = true; },
+     .help = {"prefix error lines with the error position and a tab"}},
+    {.name = "ini",
+     .takeValue = takeFileName<&CliSettings::iniName>,
+     .value = "NAME",
+     .help = {"profile file name in the home directory"}},
+    {.name = "no-profile",
+     .set = [](CliSettings& s) { s.noProfile = true; },
+     .help = {"do not read the profile"}},
+    {.name = "import",
+     .takeValue = takeFileName<&CliSettings::importFiles>,
+     .value = "FILE",
+     .help = {"declare the symbols of a symbol file for this run\n(each one given, in order)"}},
+    {.name = "file",
+     .shortName = 'f',
+     .takeValue = takeFileName<&CliSettings::inputs>,
+     .value = "FILE",
+     .help = {"evaluate each line of FILE at this place, as '-'\n"
+              "does standard input ('-f -' is standard input)"}},
+    {.name = "export",
+     .takeValue = takeFileName<&CliSettings::exportFile>,
+     .value = "FILE",
+     .help = {"write the user symbols to FILE after the inputs"}},
+    {.name = "help",
+     .shortName = 'h',
+     .set = [](CliSettings& s) { s.help = true; },
+     .help = {"show this text"}},
+    {.name = "version",
+     .shortName = 'V',
+     .set = [](CliSettings& s) { s.version = true; },
+     .help = {"show the program's version"}},
 };
 
 constexpr std::size_t OptionCount = std::size(OptionTable);
@@ -230,6 +321,43 @@ std::string usageError(int result, int code, std::string_view typed) {
     return "unknown option " + shown(typed);
 }
 
+// --help's column of option texts; a longer name and value puts the text on the next line.
+constexpr std::size_t HelpColumn = 30;
+
+std::string shownValue(const OptionEntry& entry) {
+    std::string shown(entry.value);
+    for (std::string_view word : entry.choices) {
+        if (!shown.empty()) shown += '|';
+        shown += word;
+    }
+    return shown;
+}
+
+// "  -f, --file FILE    text", one line of --help and its continuations.
+std::string optionHelp(const OptionEntry& entry) {
+    std::string line = "  ";
+    if (entry.shortName) line += std::string("-") + entry.shortName + ", ";
+    line += std::string("--") + entry.name;
+    if (entry.takeValue) line += " " + shownValue(entry);
+    if (line.size() < HelpColumn)
+        line.append(HelpColumn - line.size(), ' ');
+    else
+        line += '\n' + std::string(HelpColumn, ' ');
+    for (std::string_view part : entry.help) {
+        for (char c : part) {
+            line += c;
+            if (c == '\n') line.append(HelpColumn, ' ');
+        }
+    }
+    return line + '\n';
+}
+
+std::string optionsHelp() {
+    std::string text;
+    for (const OptionEntry& entry : OptionTable) text += optionHelp(entry);
+    return text;
+}
+
 }  // namespace
 
 bool CliSettings::readsStandardInput() const {
@@ -298,29 +426,8 @@ std::string usageText() {
            "the left: 2^3^2 is 64), a sign, * / %, + -, & @ |; 2(3) is a product; x=5\n"
            "assigns; functions as sin x or pow(2;10); Ans is the last result, hist 0 the\n"
            "oldest kept. The manual page tallypad-cli(1) describes the language in full.\n"
-           "\n"
-           "  --angle rad|deg|grad        angle unit (default rad)\n"
-           "  --mode normal|scientific|engineering|fixed|sexagesimal|base\n"
-           "                              display mode (default normal)\n"
-           "  --base 2|8|10|16            parse and display base, and the Base display mode\n"
-           "  --precision N               precision, 1 to 17 (default 12)\n"
-           "  --standard pm|iso|ascii     number standard (default pm)\n"
-           "  --decimal C                 national decimal separator (default: the locale's)\n"
-           "  --results N                 keep the newest N results, 0 for all (default " +
-           std::to_string(DefaultResultsKept) +
-           ");\n"
-           "                              hist 0 is then the oldest result kept\n"
-           "  --force-iso                 force ISO compliance\n"
-           "  --positions                 prefix error lines with the error position and a tab\n"
-           "  --ini NAME                  profile file name in the home directory\n"
-           "  --no-profile                do not read the profile\n"
-           "  --import FILE               declare the symbols of a symbol file for this run\n"
-           "                              (each one given, in order)\n"
-           "  -f, --file FILE             evaluate each line of FILE at this place, as '-'\n"
-           "                              does standard input ('-f -' is standard input)\n"
-           "  --export FILE               write the user symbols to FILE after the inputs\n"
-           "  -h, --help                  show this text\n"
-           "  -V, --version               show the program's version\n"
+           "\n" +
+           optionsHelp() +
            "\n"
            "Options apply to the whole run; '--' ends them, and an argument that begins with\n"
            "'-' and no letter is an expression ('-2^2', '--2'). Long options may be shortened\n"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/codepage.h"
+#include "base/codepage.h"
 
 bool InputLoop::evaluate(std::string_view external) {
     externalToCp850(external, text_);

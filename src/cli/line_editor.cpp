@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/codepage.h"
 #include "app/process.h"
+#include "base/codepage.h"
 #include "symbols/symbol_table.h"
 
 // The line editor's entry points, looked up when a terminal asks for them: a run from a script

@@ -13,7 +13,7 @@
 #include "app/national_separator.h"
 #include "app/process.h"
 #include "app/startup_sequence.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "cli/cli_options.h"
 #include "cli/input_loop.h"
 #include "cli/line_editor.h"

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "app/codepage.h"
 #include "app/home_directory.h"
 #include "app/process.h"
+#include "base/codepage.h"
 #include "functions/math_error.h"
 #include "symbols/stored_symbols.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/codepage.h"
-#include "app/messages.h"
+#include "base/codepage.h"
+#include "base/messages.h"
 #include "symbols/symbol_transfer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/codepage.h"
+#include "base/codepage.h"
 
 namespace {
 

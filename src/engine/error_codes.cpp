@@ -1,43 +1,60 @@
 #include "engine/error_codes.h"
 
+#include <iterator>
+
 #include "engine/math_expr.h"
 
 namespace {
 
-// Codes without a text show "Error".
-constexpr const char* errorMessages[] = {
-    "Error",
-    "Allocation failure",
-    "Name Too Long",
-    "Bad Token",
-    "Bad Expression",
-    "Undefined Symbol",
-    "Primary expected",
-    "Operator expected",
-    ") expected",
-    nullptr,
-    nullptr,
-    nullptr,
-    "Invalid number",
-    "Number Too Small",
-    "Number Too Big",
-    "Insignificant digit(s)",
-    "Too many decimals",
-    "Insignificant operation",
-    "Bad operation",
-    "Divide by Zero",
-    nullptr,
-    nullptr,
-    "Nesting too deep",
+// What the result line shows for a code that has no text of its own.
+constexpr const char* NoText = "Error";
+
+struct ErrorTextRow {
+    ErrorCode code;
+    const char* text;
 };
 
-constexpr int messageCount = sizeof errorMessages / sizeof errorMessages[0];
+// One row for every code, in the order of the codes, so that a code is its row's index.
+constexpr ErrorTextRow ErrorTexts[] = {
+    {NoError, NoText},
+    {AllocationFailure, "Allocation failure"},
+    {NameTooLong, "Name Too Long"},
+    {BadToken, "Bad Token"},
+    {BadExpression, "Bad Expression"},
+    {UndefinedSymbol, "Undefined Symbol"},
+    {PrimaryExpected, "Primary expected"},
+    {OperatorExpected, "Operator expected"},
+    {ParenExpected, ") expected"},
+    {BadSymbolKind, NoText},
+    {NoSymbolTable, NoText},
+    {TooFewArguments, NoText},
+    {InvalidNumber, "Invalid number"},
+    {NumberTooSmall, "Number Too Small"},
+    {NumberTooBig, "Number Too Big"},
+    {InsignificantDigits, "Insignificant digit(s)"},
+    {TooManyDecimals, "Too many decimals"},
+    {InsignificantOperation, "Insignificant operation"},
+    {BadOperation, "Bad operation"},
+    {DivideByZero, "Divide by Zero"},
+    {NoNameBuffer, NoText},
+    {UnboundArgument, NoText},
+    {NestingTooDeep, "Nesting too deep"},
+};
+
+static_assert(std::size(ErrorTexts) == ErrorCodeCount, "every code has a row");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(ErrorTexts); ++i)
+            if (ErrorTexts[i].code != i || !ErrorTexts[i].text) return false;
+        return true;
+    }(),
+    "the rows are in the order of the codes, each with a text");
 
 }  // namespace
 
 const char* errorText(int code) {
-    if (code > 0 && code < messageCount && errorMessages[code]) return errorMessages[code];
-    return errorMessages[0];
+    if (code > 0 && code < ErrorCodeCount) return ErrorTexts[code].text;
+    return NoText;
 }
 
 // Setting the token to End makes every loop of the parser stop, so the first code stands.

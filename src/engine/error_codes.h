@@ -26,6 +26,8 @@ enum ErrorCode : unsigned char {
     UnboundArgument = 21,
     // Ours: runaway nesting or recursion ends the evaluation instead of the stack.
     NestingTooDeep = 22,
+    // Not a code: one past the last, so that the table of texts can check it covers them all.
+    ErrorCodeCount
 };
 
 // The text the result line shows for a code; "Error" for codes without a text of their own.

@@ -6,16 +6,18 @@
 #include <map>
 #include <memory>
 
-#include "app/codepage.h"
 #include "app/process.h"
+#include "base/codepage.h"
 #include "storage/atomic_file.h"
 #include "storage/file_lock.h"
 #include "storage/regular_file.h"
 
+InputHistoryBaseline inputHistoryBaseline;
+
 namespace {
 
 constexpr const char* HistoryFileName = "tallypad.his";
-constexpr std::size_t MaxEntryLength = 1023;  // the input line's limit
+constexpr std::size_t MaxEntryLength = InputLineLimit;
 constexpr std::size_t MaxSavedEntries = 499;
 
 HistoryView currentView() {

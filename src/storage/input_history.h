@@ -10,6 +10,9 @@
 // Changes made here set inputHistoryModified, which a successful save clears; the timer
 // saves only while it is set.
 
+// The input line holds at most this many characters, and so does an entry; Copy takes no more.
+inline constexpr int InputLineLimit = 1023;
+
 // homeDirectory + "/tallypad.his".
 std::string inputHistoryPath();
 
@@ -37,7 +40,7 @@ std::optional<HistoryView> deleteInputHistoryEntry(bool wholeTextSelected);
 // AC, and start-up after loading.
 void moveInputCursorPastNewest();
 
-// What this run last knew of the history file (inputHistoryBaseline, app/process.h): the
+// What this run last knew of the history file (inputHistoryBaseline): the
 // entries the file held when this run last read or wrote it, newest first, and the entries
 // in memory that this run's later changes are counted from, oldest first. While the file
 // holds just what memory held then, a save finding it unchanged writes memory as it is.
@@ -46,6 +49,10 @@ struct InputHistoryBaseline {
     std::vector<std::string> memory;
     bool fileIsMemory = true;
 };
+
+// A process-wide object of this folder's own, so that a save keeps what another window on
+// the same home wrote meanwhile; resetProcessObjects (app/process.h) clears it.
+extern InputHistoryBaseline inputHistoryBaseline;
 
 // Each does nothing while "Persistent input history" is off. Loading adds the file's
 // lines as entries older than those in memory, no more of them than a save writes. Saving writes

@@ -6,15 +6,21 @@
 #include <iterator>
 #include <optional>
 
-#include "app/messages.h"
 #include "app/process.h"
-#include "app/version.h"
+#include "base/messages.h"
+#include "base/version.h"
 #include "engine/syntax_flags.h"
 #include "storage/little_endian.h"
 
 namespace {
 
 using Bytes = std::array<unsigned char, 36>;  // room for the largest record
+
+static_assert(std::ranges::all_of(ProfileRecordTable,
+                                  [](const ProfileRecordInfo& r) {
+                                      return r.size <= std::tuple_size_v<Bytes>;
+                                  }),
+              "Bytes holds every record");
 
 constexpr std::uint32_t Options::*CheckFields[] = {
     &Options::dynamicExe,         &Options::copyResultToClipboard, &Options::forceIsoCompliance,

@@ -13,6 +13,8 @@
 #include "symbols/declarations.h"
 #include "symbols/symbol_names.h"
 
+StoredSymbolsBaseline storedSymbolsBaseline;
+
 static constexpr std::size_t ValueSize = 8;
 
 static std::string_view keyOf(UserSymbolKind kind) {

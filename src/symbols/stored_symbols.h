@@ -56,6 +56,10 @@ struct StoredSymbolsBaseline {
     StoredRecordBaseline functions;
 };
 
+// A process-wide object of this folder's own, so that a store keeps what another window on
+// the same home wrote meanwhile; resetProcessObjects (app/process.h) clears it.
+extern StoredSymbolsBaseline storedSymbolsBaseline;
+
 // Reads both records from the process-wide profile: variables first, then functions.
 void loadUserSymbols();
 // Rewrites the kind's record; true when it was written. Another window on the same

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/codepage.h"
+#include "base/codepage.h"
 #include "storage/atomic_file.h"
 #include "storage/stream_path.h"
 #include "symbols/symbol_names.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/codepage.h"
-#include "app/messages.h"
 #include "app/process.h"
+#include "base/codepage.h"
+#include "base/messages.h"
 #include "engine/error_codes.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"

@@ -9,6 +9,7 @@
 #include "app/qt_messages.h"
 #include "app/qt_termination.h"
 #include "storage/input_history.h"
+#include "symbols/stored_symbols.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/menu_commands.h"

@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr int InputLimit = 1023;
-
 bool isIconButton(const KeyDef& key) {
     return key.icon != 0;
 }
@@ -123,7 +121,7 @@ void CalcWindow::buildTemplate() {
     inputLine_->setAccessibleName(QStringLiteral("Input"));
     resultLine_->setAccessibleName(QStringLiteral("Result"));
     inputLine_->setObjectName(QString::number(InputLineId));
-    inputLine_->setMaxLength(InputLimit);
+    inputLine_->setMaxLength(InputLineLimit);
     inputLine_->setValidator(new EnteredTextCleaner(LineBreaks::Separate, inputLine_));
     resultLine_->setObjectName(QString::number(ResultLineId));
     resultLine_->setReadOnly(true);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/codepage.h"
+#include "base/codepage.h"
 
 // The widgets hold QStrings; the core takes and gives code page 850 bytes. One code page 850
 // character is one QChar, so offsets carry over unchanged.

@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "engine/char_classes.h"
+#include "ui/cp850_text.h"
+
 void typeChar(QLineEdit* line, QChar c) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QCoreApplication::sendEvent(line, &press);
@@ -26,11 +29,10 @@ void setSelection(QLineEdit* line, int start, int end) {
         line->setSelection(start, end - start);
 }
 
-// Identifier characters of names, with the colon of sexagesimal numbers.
+// The engine's name characters, with the colon of sexagesimal numbers.
 bool isWordChar(QChar c) {
-    static const QString extra =
-        QStringLiteral("\u00e5\u00e4\u00f6\u00fc\u00c5\u00c4\u00d6\u00dc_:");
-    return (c.unicode() < 128 && c.isLetterOrNumber()) || extra.contains(c);
+    static const QString wordCharacters = fromCp850(charclass::NameCharacters) + u':';
+    return wordCharacters.contains(c);
 }
 
 namespace {

@@ -15,7 +15,7 @@
 #include <numbers>
 
 #include "app/process.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "ui/appearance.h"
 #include "ui/calc_window.h"
 #include "ui/dialog_units.h"

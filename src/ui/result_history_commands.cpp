@@ -5,6 +5,7 @@
 
 #include "app/answers.h"
 #include "app/process.h"
+#include "storage/input_history.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 
@@ -78,5 +79,5 @@ void CalcWindow::deleteResult() {
 }
 
 void CalcWindow::copyToClipboard(const QString& text) {
-    QGuiApplication::clipboard()->setText(text.left(1023));
+    QGuiApplication::clipboard()->setText(text.left(InputLineLimit));
 }

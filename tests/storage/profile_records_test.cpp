@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "app/messages.h"
 #include "app/process.h"
+#include "base/messages.h"
 #include "engine/syntax_flags.h"
 #include "temp_dir.h"
 

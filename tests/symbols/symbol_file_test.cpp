@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/messages.h"
 #include "app/process.h"
+#include "base/messages.h"
 #include "format/number_conventions.h"
 #include "functions/builtins.h"
 #include "functions/math_error.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "format/number_conventions.h"
 #include "storage/profile.h"
 #include "symbols/declarations.h"

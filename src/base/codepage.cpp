@@ -1,4 +1,4 @@
-#include "app/codepage.h"
+#include "base/codepage.h"
 
 #include <array>
 #include <cstdint>
@@ -35,6 +35,15 @@ constexpr std::array<char16_t, 256> makeTable() {
 
 // Code page 850 byte -> Unicode code point; one to one, so every byte survives a round trip.
 constexpr std::array<char16_t, 256> toUnicode = makeTable();
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < toUnicode.size(); ++i)
+            for (std::size_t j = i + 1; j < toUnicode.size(); ++j)
+                if (toUnicode[i] == toUnicode[j]) return false;
+        return true;
+    }(),
+    "no two bytes share a code point");
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {

@@ -60,6 +60,15 @@ inline constexpr Message MessageTable[] = {
      MessageYesNo},
 };
 
+static_assert(
+    [] {
+        for (const Message& a : MessageTable)
+            for (const Message& b : MessageTable)
+                if (&a != &b && a.id == b.id) return false;
+        return true;
+    }(),
+    "an id names one message");
+
 // Nullptr for an id the table does not hold.
 const Message* findMessage(int id);
 
