@@ -15,10 +15,9 @@
 #include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
 #include "ui/symbol_file_commands.h"
+#include "ui/window_ids.h"
 
 namespace {
-
-constexpr int IntroductionPanel = 1001;  // the window's extended-help panel
 
 // The base key whose radix the base item selects: the keypad's mapping read backwards.
 int baseKey(int radix) {

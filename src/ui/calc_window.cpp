@@ -33,6 +33,7 @@
 #include "ui/product_info.h"
 #include "ui/program_icon.h"
 #include "ui/result_line.h"
+#include "ui/window_ids.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ CalcWindow::CalcWindow(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setObjectName(QStringLiteral("1000"));
+    setObjectName(QString::number(CalculatorWindowId));
     buildSystemMenu();
     buildTemplate();
 }

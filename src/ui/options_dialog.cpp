@@ -16,6 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/placement.h"
+#include "ui/window_ids.h"
 
 namespace {
 
@@ -55,9 +56,7 @@ constexpr ControlDef push(int id, const char* caption, UnitRect rect, unsigned s
     return {.id = id, .kind = Kind::Push, .caption = caption, .rect = rect, .style = style};
 }
 
-constexpr int OptionsDialogId = 1400;
 constexpr int ForceIsoBox = 1432;
-constexpr int OptionsHelpPanel = 4100;
 constexpr UnitRect Frame{0, 3, 186, 109};
 
 constexpr ControlDef controls[] = {
@@ -215,7 +214,7 @@ QWidget* OptionsDialog::makeControl(const ControlDef& def) {
             break;
         default:
             connect(button, &QPushButton::clicked, this,
-                    [this] { showHelpPanel(this, OptionsHelpPanel); });
+                    [this] { showHelpPanel(this, OptionsPanel); });
             button->setObjectName(QStringLiteral("help"));
     }
     return button;

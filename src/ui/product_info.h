@@ -7,10 +7,11 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/window_ids.h"
+
 class QFont;
 class QPushButton;
 
-inline constexpr int ProductInfoId = 1200;
 inline constexpr int ProgressLineId = 1203;
 inline constexpr int VersionLineId = 1204;
 

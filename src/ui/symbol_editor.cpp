@@ -25,6 +25,7 @@
 #include "ui/entered_text.h"
 #include "ui/help.h"
 #include "ui/placement.h"
+#include "ui/window_ids.h"
 
 namespace {
 
@@ -51,7 +52,6 @@ struct ControlDef {
 };
 
 enum EditorId {
-    EditorDialogId = 1100,
     DeclarationId = 1101,
     DefinitionId = 1103,
     UpdateId = 1104,
@@ -62,7 +62,7 @@ enum EditorId {
 constexpr int FrameWidthUnits = 186;
 constexpr int FrameHeightUnits = 79;
 
-// Dialog 1100, shared by both editors, in template order.
+// The editors' dialog, shared by both, in template order.
 // clang-format off
 constexpr ControlDef EditorTemplate[] = {
     // id           kind        text            rect              font                style
@@ -93,9 +93,9 @@ struct EditorKind {
 
 constexpr EditorKind EditorKinds[] = {
     {UserSymbolKind::Variable, "User-defined variables", int(MaxNameLength), 31, declareVariable,
-     SymbolKind::Variable, 3101},
+     SymbolKind::Variable, VariablesEditorPanel},
     {UserSymbolKind::Function, "User-defined functions", int(MaxDeclarationLength),
-     int(MaxDefinitionLength), declareFunction, SymbolKind::UserFunction, 3102},
+     int(MaxDefinitionLength), declareFunction, SymbolKind::UserFunction, FunctionsEditorPanel},
 };
 
 const EditorKind& editorKind(UserSymbolKind kind) {
@@ -162,7 +162,7 @@ class SymbolEditor : public QDialog {
 
 SymbolEditor::SymbolEditor(CalcWindow& owner, UserSymbolKind kind)
     : QDialog(&owner), kind_(editorKind(kind)) {
-    setObjectName(QString::number(EditorDialogId));
+    setObjectName(QString::number(SymbolEditorId));
     setWindowTitle(QString::fromLatin1(kind_.title));
     setProperty(HelpPanelProperty, kind_.helpPanel);
     buildTemplate();
