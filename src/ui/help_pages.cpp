@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/table_checks.h"
 #include "ui/window_ids.h"
 
 namespace {
@@ -436,6 +437,9 @@ starts without it. OK, Enter or Esc closes the box.</p>
 <p>See the <a href="help:1001">Introduction</a> for how to use the calculator.</p>
 )page"},
 };
+
+// A panel finds one page.
+static_assert(keysDistinct(pages, &HelpPage::panel));
 
 }  // namespace
 

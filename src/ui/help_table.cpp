@@ -1,7 +1,10 @@
 #include "ui/help_table.h"
 
+#include <utility>
+
 #include "ui/calc_template.h"
 #include "ui/menu_commands.h"
+#include "ui/table_checks.h"
 
 namespace {
 
@@ -17,6 +20,11 @@ constexpr HelpEntry helpTable[] = {
     {ProductInfoId, 0, ProductInfoPanel},       {OptionsDialogId, 0, OptionsPanel},
     {SymbolEditorId, 0, SymbolsPanel},
 };
+
+// One panel for each (window, item): a second row would never be reached.
+static_assert(keysDistinct(helpTable, [](const HelpEntry& entry) {
+    return std::pair(entry.window, entry.item);
+}));
 
 // The calculator window's menus carry their items' panels.
 int menuItemPanel(int windowId, int itemId) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "symbols/user_symbol_lists.h"
+#include "ui/calc_template.h"
 #include "ui/window_ids.h"
 
 namespace {
@@ -98,6 +99,46 @@ constexpr MenuRow rows[] = {
     {2003, System, Item, "~Help contents", HelpContents},
     {ProductInfoId, System, Item, "~Product information", ProductInformation},
 };
+
+// An id chooses one item: no row holds another's id or one of its filled items, nor a
+// display line's id (F1 there asks the help table for the line's panel).
+constexpr bool idsChooseOneRow() {
+    for (const MenuRow& row : rows) {
+        if (row.holds(InputLineId) || row.holds(ResultLineId)) return false;
+        for (const MenuRow& other : rows)
+            if (&row != &other && row.id != 0 &&
+                (row.id == other.id || other.inFilledSubmenu(row.id)))
+                return false;
+    }
+    return true;
+}
+static_assert(idsChooseOneRow());
+
+// The popup's rows come first, then the system menu's; only submenus are filled, only items
+// carry a key, and a separator has neither a panel nor a command.
+constexpr bool rowsInPlace() {
+    bool system = false;
+    for (const MenuRow& row : rows) {
+        if (system && row.menu == Popup) return false;
+        system = row.menu == System;
+        if (row.filledItems > 0 && row.kind != Submenu) return false;
+        if (row.shortcut && row.kind != Item) return false;
+        if (row.kind == Separator && (row.helpPanel || row.command != None)) return false;
+    }
+    return true;
+}
+static_assert(rowsInPlace());
+
+// A group carries its mark on at most one row when no value matches.
+constexpr bool oneFallbackMark() {
+    for (const MenuRow& row : rows)
+        for (const MenuRow& other : rows)
+            if (&row != &other && row.checkedOtherwise && other.checkedOtherwise &&
+                row.command == other.command)
+                return false;
+    return true;
+}
+static_assert(oneFallbackMark());
 
 }  // namespace
 
