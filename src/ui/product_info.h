@@ -57,10 +57,6 @@ class ProductInfoDialog : public QDialog {
     QPushButton* okButton_ = nullptr;
 };
 
-// A presentation font by its name, a point size, a period and a face ("10.Helv"); none
-// for a name without a period or a face the program does not know.
-std::optional<QFont> presentationFont(std::string_view name, const QFont& base);
-
 // The splash of start-up; there is at most one, and only while start-up runs.
 
 // Makes and shows the splash unless "/nosplash" was given.

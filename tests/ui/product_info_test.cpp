@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "ui/presentation_font.h"
 #include "ui/product_info.h"
 #include "ui/splash_picture.h"
 #include "window_fixture.h"
