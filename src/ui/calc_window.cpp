@@ -30,9 +30,9 @@
 #include "ui/line_editing.h"
 #include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
-#include "ui/product_info.h"
 #include "ui/program_icon.h"
 #include "ui/result_line.h"
+#include "ui/splash.h"
 #include "ui/window_ids.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/product_info.h"
 
-#include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,15 +10,14 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
-#include "app/process.h"
 #include "app/version.h"
 #include "ui/appearance.h"
 #include "ui/calc_window.h"
 #include "ui/dialog_template.h"
 #include "ui/dialogs.h"
+#include "ui/pixel_runs.h"
 #include "ui/placement.h"
 #include "ui/presentation_font.h"
 #include "ui/splash_picture.h"
@@ -60,29 +59,6 @@ constexpr DialogControl Controls[] = {
 };
 constexpr int SecondCopyrightId = 1208;
 
-// A run of pixels from (x1, y1) to (x2, y2), both included, in the box's own coordinates:
-// origin at the lower left, y upwards.
-QRect pixelRun(int height, int x1, int y1, int x2, int y2) {
-    return QRect(QPoint(std::min(x1, x2), height - 1 - std::max(y1, y2)),
-                 QPoint(std::max(x1, x2), height - 1 - std::min(y1, y2)));
-}
-
-void drawPolyline(QPainter& painter, int height, const QColor& colour,
-                  std::initializer_list<QPoint> points) {
-    const QPoint* previous = nullptr;
-    for (const QPoint& point : points) {
-        if (previous)
-            painter.fillRect(pixelRun(height, previous->x(), previous->y(), point.x(), point.y()),
-                             colour);
-        previous = &point;
-    }
-}
-
-void drawOutline(QPainter& painter, int height, const QColor& colour, int x1, int y1, int x2,
-                 int y2) {
-    drawPolyline(painter, height, colour, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}});
-}
-
 QString versionLine() {
     char buffer[VersionBufferSize] = "Version ";
     const std::size_t prefix = std::char_traits<char>::length(buffer);
@@ -90,12 +66,10 @@ QString versionLine() {
     return QString::fromLatin1(buffer);
 }
 
-std::unique_ptr<ProductInfoDialog> splash;
-
 }  // namespace
 
-ProductInfoDialog::ProductInfoDialog(QWidget* owner, int colourBits)
-    : QDialog(owner), splash_(startingUp), picture_(colourBits > 8) {
+ProductInfoDialog::ProductInfoDialog(BoxRole role, QWidget* owner, int colourBits)
+    : QDialog(owner), splash_(role == BoxRole::Splash), picture_(colourBits > 8) {
     setObjectName(QString::number(ProductInfoId));
     setWindowTitle(QStringLiteral("Product information"));
     setAccessibleName(windowTitle());
@@ -134,8 +108,7 @@ void ProductInfoDialog::buildTemplate() {
 
 QString ProductInfoDialog::diagonalWord() const {
     if (splash_) return QStringLiteral("Starting...");
-    const int stage = int((VersionNumber >> 8) & 0xff) - 5;
-    return QString::fromStdString(stageWord(stage).value_or(std::string()));
+    return QString::fromStdString(stageWord(versionStage(VersionNumber)).value_or(std::string()));
 }
 
 void ProductInfoDialog::showProgress(const QString& text) {
@@ -251,27 +224,7 @@ void ProductInfoDialog::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void runProductInformation(CalcWindow& owner) {
-    ProductInfoDialog box(&owner);
+    ProductInfoDialog box(BoxRole::ProductInformation, &owner);
     placeNearOwner(box, owner, CenterHorizontally | CenterVertically);
     box.exec();
-}
-
-void openSplash() {
-    if (!showSplash || splash) return;
-    splash = std::make_unique<ProductInfoDialog>();
-    splash->show();
-}
-
-void showSplashText(const char* text) {
-    if (splash) splash->showProgress(QString::fromLatin1(text));
-}
-
-void closeSplash() {
-    if (!splash) return;
-    splash->close();
-    splash.reset();
-}
-
-ProductInfoDialog* splashWindow() {
-    return splash.get();
 }
