@@ -17,7 +17,7 @@
 #include "storage/path_parts.h"
 #include "storage/profile_records.h"
 #include "ui/calc_window.h"
-#include "ui/product_info.h"
+#include "ui/splash.h"
 
 namespace {
 

@@ -11,10 +11,14 @@ constexpr int ReleaseStageCode = 5;
 
 }  // namespace
 
+int versionStage(std::uint32_t version) {
+    return static_cast<int>((version >> 8) & 0xFF) - ReleaseStageCode;
+}
+
 std::string versionLabel(std::uint32_t version) {
     const int major = static_cast<int>(version >> 24);
     const int minor = static_cast<int>((version >> 16) & 0xFF);
-    const int stage = static_cast<int>((version >> 8) & 0xFF) - ReleaseStageCode;
+    const int stage = versionStage(version);
     const int build = static_cast<int>(version & 0xFF);
     char text[32];
     if (stage < 0) {

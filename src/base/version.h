@@ -17,5 +17,9 @@ inline constexpr std::uint32_t LayoutRecordVersion = 0x00010053;
 char* versionLabel(std::uint32_t version, char* buffer, std::size_t size);
 std::string versionLabel(std::uint32_t version);
 
+// The stage a version packs: -5 (prerelease) to -1 (gamma) before the release, 0 for the
+// release, a revision number after it.
+int versionStage(std::uint32_t version);
+
 // "Alpha" for -3 and the like; the number itself up to 255; nothing above.
 std::optional<std::string> stageWord(int stage);

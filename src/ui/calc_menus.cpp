@@ -5,6 +5,7 @@
 
 #include "app/process.h"
 #include "app/startup_sequence.h"
+#include "storage/input_history.h"
 #include "storage/profile_records.h"
 #include "symbols/symbol_names.h"
 #include "ui/calc_window.h"
@@ -15,10 +16,9 @@
 #include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
 #include "ui/symbol_file_commands.h"
+#include "ui/window_ids.h"
 
 namespace {
-
-constexpr int IntroductionPanel = 1001;  // the window's extended-help panel
 
 // The base key whose radix the base item selects: the keypad's mapping read backwards.
 int baseKey(int radix) {
@@ -118,6 +118,25 @@ CalcWindow::Outcome CalcWindow::menuCommand(const MenuChoice& choice) {
             return Outcome::Nothing;
     }
     return Outcome::Settle;
+}
+
+// After the Options dialog's OK: the record, the history file, the signs and the syntax, and
+// the answer in its new signs.
+void CalcWindow::optionsChanged() {
+    saveOptions();
+    // The file is read once a run: loading it again at a later OK would add its lines twice.
+    // A file deleted by an earlier OK is missing then, and memory already holds its lines.
+    if (!options.persistentInputHistory)
+        deleteInputHistoryFile();
+    else if (!inputHistoryLoaded)
+        loadInputHistory();
+    applyConventionsAndSyntax();
+    showConventionCaptions();
+    // An error text and "<No More Results>" have no answer to show again.
+    if (resultShown_ && !errorShown_ && !noMoreResults_) {
+        endPeek();
+        redisplayAnswer();
+    }
 }
 
 // A name from the Variables or Functions submenu; a function name is followed by a space,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/table_checks.h"
+
 namespace {
 
 // Columns and rows of the template.
@@ -524,6 +526,15 @@ constexpr KeyDef keys[] = {
      .name = "Colon",
      .keyboard = ":"},
 };
+
+// Buttons are found by id, and none takes a display line's.
+static_assert(keysDistinct(keys, &KeyDef::id));
+static_assert(std::ranges::none_of(keys, [](const KeyDef& key) {
+    return key.id == InputLineId || key.id == ResultLineId;
+}));
+static_assert(std::ranges::all_of(keys, [](const KeyDef& key) {
+    return key.icon == 0 || (key.icon >= 101 && key.icon <= 109);
+}));
 
 }  // namespace
 

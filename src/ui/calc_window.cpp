@@ -31,9 +31,10 @@
 #include "ui/line_editing.h"
 #include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
-#include "ui/product_info.h"
 #include "ui/program_icon.h"
 #include "ui/result_line.h"
+#include "ui/splash.h"
+#include "ui/window_ids.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ CalcWindow::CalcWindow(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setObjectName(QStringLiteral("1000"));
+    setObjectName(QString::number(CalculatorWindowId));
     buildSystemMenu();
     buildTemplate();
 }

@@ -95,8 +95,23 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void saveHistoryIfChanged();
     void saveAtExit();
 
-    // calc_dispatch.cpp: dispatch, modes, errors.
+    // calc_dispatch.cpp: a command's road from its id to the display.
     Outcome dispatch(int id);
+    Outcome keyCommand(const KeyDef& key);
+    Outcome textKey(const KeyDef& key);
+    void showHistoryEntry(const std::string& text, bool entry);
+    void peekBase(int id);
+    void endPeek();
+    // The answers and the result history.
+    void showValue(double value, std::string_view text) override;
+    void showError(const std::string& text, int position) override;
+    void showResult(const QString& text);
+    void redisplayAnswer();
+    void showNoMoreResults();
+    void stepResults(int id);
+    void deleteResult();
+    void copyToClipboard(const QString& text);
+    // The common tail, EXE and the error state.
     void settleAfterCommand();
     void finishCommand();
     // closing: the window is about to go, so what failed is lost (also told on standard error).
@@ -117,28 +132,10 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void addSwitchEntry();
     void keepOnScreen();
 
-    // calc_keys.cpp: the keypad buttons.
-    Outcome keyCommand(const KeyDef& key);
-    Outcome textKey(const KeyDef& key);
-    void showHistoryEntry(const std::string& text, bool entry);
-    void peekBase(int id);
-    void endPeek();
-
-    // result_history_commands.cpp: answers and the result history.
-    void showValue(double value, std::string_view text) override;
-    void showError(const std::string& text, int position) override;
-    void showResult(const QString& text);
-    void redisplayAnswer();
-    void showNoMoreResults();
-    void stepResults(int id);
-    void deleteResult();
-    void copyToClipboard(const QString& text);
-
-    // calc_options.cpp: what the window redoes after the Options dialog's OK.
-    void optionsChanged();
-
-    // calc_menus.cpp: the commands of the menu table, popup and system menu alike.
+    // calc_menus.cpp: the commands of the menu table, popup and system menu alike, and what
+    // the window redoes after the Options dialog's OK.
     Outcome menuCommand(const MenuChoice& choice);
+    void optionsChanged();
     void insertSymbolName(bool function);
 
     QWidget* surface_ = nullptr;  // holds every control; the pane lies left of x = paneWidth

@@ -6,9 +6,10 @@ class CalcWindow;
 
 // The window's modal dialogs, each owned by the window and placed over it.
 
-// symbol_editor.cpp: "User-defined variables" (2141) and "User-defined functions" (2142).
+// symbol_editor.cpp: "User-defined variables" and "User-defined functions" (SymbolEditorId).
 void runSymbolEditor(CalcWindow& owner, UserSymbolKind kind);
-// options_dialog.cpp: "Options" (1400). True when it ended with OK and changed `options`.
+// options_dialog.cpp: "Options" (OptionsDialogId). True when it ended with OK and changed
+// `options`.
 bool runOptionsDialog(CalcWindow& owner);
-// product_info.cpp: "Product information" (1200).
+// product_info.cpp: "Product information" (ProductInfoId).
 void runProductInformation(CalcWindow& owner);

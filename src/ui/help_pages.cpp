@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "ui/table_checks.h"
+#include "ui/window_ids.h"
+
 namespace {
 
 constexpr HelpPage pages[] = {
-    {1001, "Introduction", R"page(
+    {IntroductionPanel, "Introduction", R"page(
 <p>TallyPad is a scientific calculator. Its window has a display of one line at the top and a
 keypad below it. You type or click an expression into the <b>input line</b> and press
 <b>EXE</b> or Enter; the value then takes the input line's place in the <b>result line</b>.
@@ -114,7 +117,7 @@ the version</td></tr>
 option.</p>
 )page"},
 
-    {2001, "The input line", R"page(
+    {InputLinePanel, "The input line", R"page(
 <p>The input line takes one or more statements separated by <tt>;</tt>. Each is evaluated in
 turn and each value is shown and recorded; the last stays on display. <tt>x = 5</tt> assigns a
 value to a variable for the rest of the run (to keep a variable, define it with
@@ -181,7 +184,7 @@ they are kept between runs. Delete removes a recalled entry that is wholly selec
 Shift+Tab move by words.</p>
 )page"},
 
-    {3001, "Variables and functions", R"page(
+    {SymbolsPanel, "Variables and functions", R"page(
 <p>Your own variables and functions are kept with your settings and are back at the next start.
 You can have up to 64 of each. The popup menu's <b>Variables...</b> and <b>Functions...</b> open
 the <a href="help:3101">variables</a> and <a href="help:3102">functions</a> editors; its
@@ -206,7 +209,7 @@ your variables.</li>
 <p>Symbols can also be <a href="help:4020">exported to and imported from</a> text files.</p>
 )page"},
 
-    {3101, "User-defined variables", R"page(
+    {VariablesEditorPanel, "User-defined variables", R"page(
 <p>Type a name into <b>Declaration</b> and an expression into <b>Definition</b>, then press
 <b>Update</b>: the expression is evaluated and the variable takes its value. The dialog
 closes.</p>
@@ -227,7 +230,7 @@ chooses the highlighted item instead. A pasted text ends at its first line break
 <a href="help:3001">Variables and functions</a>.</p>
 )page"},
 
-    {3102, "User-defined functions", R"page(
+    {FunctionsEditorPanel, "User-defined functions", R"page(
 <p>Type a declaration such as <tt>f(x;y)</tt> into <b>Declaration</b> and an expression in the
 parameters, such as <tt>x*y+x</tt>, into <b>Definition</b>, then press <b>Update</b>. The dialog
 closes.</p>
@@ -250,7 +253,7 @@ chooses the highlighted item instead. A pasted text ends at its first line break
 <a href="help:3001">Variables and functions</a>.</p>
 )page"},
 
-    {4011, "Display modes", R"page(
+    {DisplayModesPanel, "Display modes", R"page(
 <p>The display mode says how a result is written. Choose it from the popup menu over the result
 line or over the keypad; the answer shown is redrawn at once. Examples with precision 12:</p>
 <table border="1" cellpadding="3" cellspacing="0">
@@ -273,7 +276,7 @@ notation"</td></tr>
 <a href="help:4100">standard</a>. See also <a href="help:4012">Precision</a>.</p>
 )page"},
 
-    {4012, "Precision", R"page(
+    {PrecisionPanel, "Precision", R"page(
 <p>The <b>Precision</b> submenu sets the number of significant digits of a result, from 1 to 15;
 the function <tt>prec n</tt> sets it from 1 to 17. The current precision carries the check
 mark. It applies to the <a href="help:4011">display modes</a> as follows:</p>
@@ -288,7 +291,7 @@ mark. It applies to the <a href="help:4011">display modes</a> as follows:</p>
 <a href="help:4020">exported</a>. It is kept with <a href="help:4019">Save settings</a>.</p>
 )page"},
 
-    {4013, "Angle units", R"page(
+    {AngleUnitsPanel, "Angle units", R"page(
 <p>Choose <b>Radians (rad)</b>, <b>Degrees (deg)</b> or <b>Grads (gon)</b> from the popup menu
 over the input line or over the keypad. The unit applies to the trigonometric functions and
 their inverses, and in this calculator to the hyperbolic functions and their inverses as
@@ -302,7 +305,7 @@ huge number.</li>
 <p>The unit is kept with <a href="help:4019">Save settings</a>.</p>
 )page"},
 
-    {4014, "Number bases", R"page(
+    {BasesPanel, "Number bases", R"page(
 <p><b>Binary</b>, <b>Octal</b>, <b>Decimal</b> and <b>Hexadecimal</b> in the popup menu choose the
 base in which numbers without a prefix are read, and switch the display to the
 <a href="help:4011">Base</a> mode in that base. The key of the chosen base (bin, oct, dec or
@@ -321,7 +324,7 @@ integer parts (see <a href="help:2001">The input line</a>).</li>
 </ul>
 )page"},
 
-    {4019, "Save settings", R"page(
+    {SaveSettingsPanel, "Save settings", R"page(
 <p><b>Save settings</b> keeps the calculator mode (display mode, base, angle unit and
 precision) and the layout (extended pane open or closed, keypad folded or not, and the window
 position) for the next start. The mode is kept only by this command.</p>
@@ -348,7 +351,7 @@ stored</td></tr>
 </table>
 )page"},
 
-    {4020, "Importing and exporting symbols", R"page(
+    {SymbolFilesPanel, "Importing and exporting symbols", R"page(
 <p><b>Export symbols...</b> writes all your <a href="help:3001">variables and functions</a> to a
 text file, one per line; <b>Import symbols...</b> reads such a file and defines its symbols.
 Both ask for the file name; the first time they propose <tt>symbols.txt</tt>, afterwards the
@@ -377,7 +380,7 @@ run, but nothing is kept for the next start. A file without any symbol line also
 file can be given at start with the switch <tt>/import</tt>.</p>
 )page"},
 
-    {4100, "Options", R"page(
+    {OptionsPanel, "Options", R"page(
 <p>The Options dialog sets how the calculator writes numbers and behaves. <b>OK</b> keeps the
 options, <b>Cancel</b> or Esc leaves them as they were. Tab moves to each group of round buttons
 at its chosen button, to each check box and to the buttons; the arrow keys change the choice
@@ -427,13 +430,16 @@ runs. Switching it off deletes the file.</li>
 </ul>
 )page"},
 
-    {6001, "Product information", R"page(
+    {ProductInfoPanel, "Product information", R"page(
 <p>The product information box shows the program's name, its version and its stage. The same
 box, without its OK button, shows the progress of the start; the switch <tt>/nosplash</tt>
 starts without it. OK, Enter or Esc closes the box.</p>
 <p>See the <a href="help:1001">Introduction</a> for how to use the calculator.</p>
 )page"},
 };
+
+// A panel finds one page.
+static_assert(keysDistinct(pages, &HelpPage::panel));
 
 }  // namespace
 

@@ -1,43 +1,49 @@
 #include "ui/help_table.h"
 
+#include <utility>
+
+#include "ui/calc_template.h"
+#include "ui/menu_commands.h"
+#include "ui/table_checks.h"
+
 namespace {
 
-// A row with items 0 to 0 is the window's extended-help panel.
+// A row with item 0 is the window's extended-help panel.
 struct HelpEntry {
     int window;
-    int firstItem;
-    int lastItem;
+    int item;
     int panel;
 };
 
 constexpr HelpEntry helpTable[] = {
-    {CalculatorWindowId, 0, 0, 1001},
-    {CalculatorWindowId, 1001, 1001, 2001},  // the input line
-    {CalculatorWindowId, 2001, 2001, 4019},  // "Save settings"
-    {CalculatorWindowId, 1400, 1400, 4100},  // "Options..."
-    {CalculatorWindowId, 2101, 2105, 4011},  // display modes
-    {CalculatorWindowId, 2110, 2110, 4011},  // "Base"
-    {CalculatorWindowId, 2111, 2114, 4014},  // bases
-    {CalculatorWindowId, 2115, 2117, 4013},  // angle units
-    {CalculatorWindowId, 2120, 2135, 4012},  // "Precision" and its entries
-    {CalculatorWindowId, 2141, 2142, 3001},  // the symbol editors
-    {CalculatorWindowId, 2200, 2264, 3001},  // "Variables" and its names
-    {CalculatorWindowId, 2300, 2364, 3001},  // "Functions" and its names
-    {CalculatorWindowId, 2010, 2011, 4020},  // importing and exporting symbols
-    {1200, 0, 0, 6001},                      // product information
-    {1400, 0, 0, 4100},                      // options
-    {1100, 0, 0, 3001},                      // the symbol editors
+    {CalculatorWindowId, 0, IntroductionPanel}, {CalculatorWindowId, InputLineId, InputLinePanel},
+    {ProductInfoId, 0, ProductInfoPanel},       {OptionsDialogId, 0, OptionsPanel},
+    {SymbolEditorId, 0, SymbolsPanel},
 };
+
+// One panel for each (window, item): a second row would never be reached.
+static_assert(keysDistinct(helpTable, [](const HelpEntry& entry) {
+    return std::pair(entry.window, entry.item);
+}));
+
+// The calculator window's menus carry their items' panels.
+int menuItemPanel(int windowId, int itemId) {
+    if (windowId != CalculatorWindowId) return 0;
+    for (const MenuRow& row : menuRows())
+        if (row.helpPanel && row.holds(itemId)) return row.helpPanel;
+    return 0;
+}
 
 }  // namespace
 
 int helpPanelFor(int windowId, int itemId) {
+    if (const int panel = menuItemPanel(windowId, itemId)) return panel;
     int windowPanel = 0;
     for (const HelpEntry& entry : helpTable) {
         if (entry.window != windowId) continue;
-        if (entry.firstItem == 0)
+        if (entry.item == 0)
             windowPanel = entry.panel;
-        else if (itemId >= entry.firstItem && itemId <= entry.lastItem)
+        else if (entry.item == itemId)
             return entry.panel;
     }
     return windowPanel;

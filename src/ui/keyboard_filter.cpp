@@ -13,6 +13,7 @@
 #include "ui/calc_window.h"
 #include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
+#include "ui/window_ids.h"
 
 namespace {
 
@@ -51,8 +52,6 @@ constexpr KeyCommand keyCommands[] = {
     {Qt::Key_Tab, WordRightKey, false}, {Qt::Key_Backtab, WordLeftKey, false},
     {Qt::Key_Delete, DelKey, false},
 };
-
-constexpr int SymbolEditorId = 1100;
 
 // The X keycode of the key left of "1" (its PC scan code 0x29, plus 8).
 constexpr quint32 PowerKeyCode = 0x29 + 8;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "symbols/user_symbol_lists.h"
+#include "ui/calc_template.h"
+#include "ui/window_ids.h"
 
 namespace {
 
@@ -51,27 +53,33 @@ constexpr MenuRow keyed(MenuRow row, const char* shortcut) {
 // Menu 2100 in template order, then the system menu: the frame's own commands that stay
 // enabled in a dialog frame, and the additions in the order they are appended.
 constexpr MenuRow rows[] = {
-    otherwise({2101, Popup, Item, "Normal", DisplayModeChoice, mode(DisplayMode::Normal)}),
-    {2102, Popup, Item, "Scientific", DisplayModeChoice, mode(DisplayMode::Scientific)},
-    {2104, Popup, Item, "Engineering", DisplayModeChoice, mode(DisplayMode::Engineering)},
-    {2103, Popup, Item, "Fixed point", DisplayModeChoice, mode(DisplayMode::FixedPoint)},
-    {2105, Popup, Item, "Sexagesimal", DisplayModeChoice, mode(DisplayMode::Sexagesimal)},
-    {2110, Popup, Item, "Base", DisplayModeChoice, mode(DisplayMode::Base)},
+    otherwise({2101, Popup, Item, "Normal", DisplayModeChoice, mode(DisplayMode::Normal),
+               DisplayModesPanel}),
+    {2102, Popup, Item, "Scientific", DisplayModeChoice, mode(DisplayMode::Scientific),
+     DisplayModesPanel},
+    {2104, Popup, Item, "Engineering", DisplayModeChoice, mode(DisplayMode::Engineering),
+     DisplayModesPanel},
+    {2103, Popup, Item, "Fixed point", DisplayModeChoice, mode(DisplayMode::FixedPoint),
+     DisplayModesPanel},
+    {2105, Popup, Item, "Sexagesimal", DisplayModeChoice, mode(DisplayMode::Sexagesimal),
+     DisplayModesPanel},
+    {2110, Popup, Item, "Base", DisplayModeChoice, mode(DisplayMode::Base), DisplayModesPanel},
     {ModeSeparator, Popup, Separator},
-    {2111, Popup, Item, "Binary", BaseChoice, 2},
-    {2112, Popup, Item, "Octal", BaseChoice, 8},
-    otherwise({2113, Popup, Item, "Decimal", BaseChoice, 10}),
-    {2114, Popup, Item, "Hexadecimal", BaseChoice, 16},
+    {2111, Popup, Item, "Binary", BaseChoice, 2, BasesPanel},
+    {2112, Popup, Item, "Octal", BaseChoice, 8, BasesPanel},
+    otherwise({2113, Popup, Item, "Decimal", BaseChoice, 10, BasesPanel}),
+    {2114, Popup, Item, "Hexadecimal", BaseChoice, 16, BasesPanel},
     {2502, Popup, Separator},
-    {2116, Popup, Item, "Radians (rad)", AngleChoice, angle(AngleUnit::Radians)},
-    {2115, Popup, Item, "Degrees (deg)", AngleChoice, angle(AngleUnit::Degrees)},
-    otherwise({2117, Popup, Item, "Grads (gon)", AngleChoice, angle(AngleUnit::Grads)}),
-    {PrecisionMenu, Popup, Submenu, "Precision", PrecisionChoice, 0, 15},
+    {2116, Popup, Item, "Radians (rad)", AngleChoice, angle(AngleUnit::Radians), AngleUnitsPanel},
+    {2115, Popup, Item, "Degrees (deg)", AngleChoice, angle(AngleUnit::Degrees), AngleUnitsPanel},
+    otherwise(
+        {2117, Popup, Item, "Grads (gon)", AngleChoice, angle(AngleUnit::Grads), AngleUnitsPanel}),
+    {PrecisionMenu, Popup, Submenu, "Precision", PrecisionChoice, 0, PrecisionPanel, 15},
     {2504, Popup, Separator},
-    {2141, Popup, Item, "Variables...", VariablesEditor},
-    {2142, Popup, Item, "Functions...", FunctionsEditor},
-    overALine({VariablesMenu, Popup, Submenu, "Variables", InsertVariable, 0, Slots}),
-    overALine({FunctionsMenu, Popup, Submenu, "Functions", InsertFunction, 0, Slots}),
+    {2141, Popup, Item, "Variables...", VariablesEditor, 0, SymbolsPanel},
+    {2142, Popup, Item, "Functions...", FunctionsEditor, 0, SymbolsPanel},
+    overALine({VariablesMenu, Popup, Submenu, "Variables", InsertVariable, 0, SymbolsPanel, Slots}),
+    overALine({FunctionsMenu, Popup, Submenu, "Functions", InsertFunction, 0, SymbolsPanel, Slots}),
     overALine({SymbolSeparator, Popup, Separator}),
     keyed({2401, Popup, Item, "Cut", Cut}, "Ctrl+X"),
     keyed(whenSomethingToCopy({2402, Popup, Item, "Copy", Copy}), "Ctrl+C"),
@@ -80,21 +88,57 @@ constexpr MenuRow rows[] = {
     {MinimizeCommand, System, Item, "Mi~nimize", Minimize},
     keyed({CloseCommand, System, Item, "~Close", Close}, "Ctrl+Q"),
     {0, System, Separator},
-    offInError({2001, System, Item, "~Save settings", SaveSettings}),
+    offInError({2001, System, Item, "~Save settings", SaveSettings, 0, SaveSettingsPanel}),
     {0, System, Separator},
-    {2010, System, Item, "~Import symbols...", ImportSymbols},
-    {2011, System, Item, "~Export symbols...", ExportSymbols},
+    {2010, System, Item, "~Import symbols...", ImportSymbols, 0, SymbolFilesPanel},
+    {2011, System, Item, "~Export symbols...", ExportSymbols, 0, SymbolFilesPanel},
     {0, System, Separator},
-    offInError({1400, System, Item, "~Options...", Options}),
+    offInError({OptionsDialogId, System, Item, "~Options...", Options, 0, OptionsPanel}),
     {0, System, Separator},
     {2002, System, Item, "Intro~duction", Introduction},
     {2003, System, Item, "~Help contents", HelpContents},
-    {1200, System, Item, "~Product information", ProductInformation},
+    {ProductInfoId, System, Item, "~Product information", ProductInformation},
 };
 
-bool inFilledSubmenu(const MenuRow& row, int id) {
-    return row.filledItems > 0 && id > row.id && id <= row.id + row.filledItems;
+// An id chooses one item: no row holds another's id or one of its filled items, nor a
+// display line's id (F1 there asks the help table for the line's panel).
+constexpr bool idsChooseOneRow() {
+    for (const MenuRow& row : rows) {
+        if (row.holds(InputLineId) || row.holds(ResultLineId)) return false;
+        for (const MenuRow& other : rows)
+            if (&row != &other && row.id != 0 &&
+                (row.id == other.id || other.inFilledSubmenu(row.id)))
+                return false;
+    }
+    return true;
 }
+static_assert(idsChooseOneRow());
+
+// The popup's rows come first, then the system menu's; only submenus are filled, only items
+// carry a key, and a separator has neither a panel nor a command.
+constexpr bool rowsInPlace() {
+    bool system = false;
+    for (const MenuRow& row : rows) {
+        if (system && row.menu == Popup) return false;
+        system = row.menu == System;
+        if (row.filledItems > 0 && row.kind != Submenu) return false;
+        if (row.shortcut && row.kind != Item) return false;
+        if (row.kind == Separator && (row.helpPanel || row.command != None)) return false;
+    }
+    return true;
+}
+static_assert(rowsInPlace());
+
+// A group carries its mark on at most one row when no value matches.
+constexpr bool oneFallbackMark() {
+    for (const MenuRow& row : rows)
+        for (const MenuRow& other : rows)
+            if (&row != &other && row.checkedOtherwise && other.checkedOtherwise &&
+                row.command == other.command)
+                return false;
+    return true;
+}
+static_assert(oneFallbackMark());
 
 }  // namespace
 
@@ -107,7 +151,7 @@ std::span<const MenuRow> menuRows() {
 std::optional<MenuChoice> findMenuChoice(int id) {
     for (const MenuRow& row : rows) {
         if (row.kind == Item && row.id == id) return MenuChoice{&row, row.value};
-        if (inFilledSubmenu(row, id)) return MenuChoice{&row, id - row.id};
+        if (row.inFilledSubmenu(id)) return MenuChoice{&row, id - row.id};
     }
     return std::nullopt;
 }
@@ -117,7 +161,7 @@ int checkedItem(MenuCommand group, int value) {
     for (const MenuRow& row : rows) {
         if (row.command != group) continue;
         if (row.kind == Item && row.value == value) return row.id;
-        if (inFilledSubmenu(row, row.id + value)) return row.id + value;
+        if (row.inFilledSubmenu(row.id + value)) return row.id + value;
         if (row.checkedOtherwise) otherwise = row.id;
     }
     return otherwise;

@@ -52,12 +52,20 @@ struct MenuRow {
     const char* text = nullptr;  // '~' marks the mnemonic
     MenuCommand command = MenuCommand::None;
     int value = 0;
+    // What F1 shows over the item (and over a filled submenu's items); 0: the window's panel.
+    int helpPanel = 0;
     int filledItems = 0;  // a filled submenu's items take ids id + 1 to id + filledItems
     bool disabledOnError = false;
     bool checkedOtherwise = false;  // carries its group's mark when no value matches
     MenuOffer offer = MenuOffer::Always;
     // The key that chooses the item, in portable key text ("Ctrl+C"); the menus show it.
     const char* shortcut = nullptr;
+
+    constexpr bool inFilledSubmenu(int itemId) const {
+        return filledItems > 0 && itemId > id && itemId <= id + filledItems;
+    }
+    // The row's own id or one of its filled items.
+    constexpr bool holds(int itemId) const { return itemId == id || inFilledSubmenu(itemId); }
 };
 
 // Ids the trimming refers to by name.

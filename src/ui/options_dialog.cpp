@@ -11,56 +11,47 @@
 #include "app/process.h"
 #include "ui/appearance.h"
 #include "ui/calc_window.h"
-#include "ui/cp850_text.h"
-#include "ui/dialog_units.h"
+#include "ui/dialog_template.h"
 #include "ui/dialogs.h"
-#include "ui/help.h"
 #include "ui/placement.h"
+#include "ui/window_ids.h"
 
 namespace {
 
-enum class Kind { GroupBox, Radio, Check, Push };
+using enum ControlKind;
 
-enum Style : unsigned {
-    Plain = 0,
-    Bold = 1,           // "9.WarpSans Bold"
-    DefaultButton = 2,  // Enter presses it wherever the focus is
-};
-
-// One control of the template. The radio button that starts a group names the field that
-// holds the id of the group's checked button; a check box names the field of its state.
-struct ControlDef {
-    int id = 0;  // 0: none
-    Kind kind = Kind::GroupBox;
-    const char* caption = "";  // code page 850
-    UnitRect rect;
-    unsigned style = Plain;
+// A control of the template and the option it shows. The radio button that starts a group
+// names the field that holds the id of the group's checked button; a check box names the
+// field of its state.
+struct OptionControl {
+    DialogControl control;
     std::uint16_t Options::*choice = nullptr;
     std::uint32_t Options::*flag = nullptr;
 };
 
-constexpr ControlDef groupBox(int id, const char* caption, UnitRect rect) {
-    return {.id = id, .kind = Kind::GroupBox, .caption = caption, .rect = rect, .style = Bold};
+constexpr const char* GroupFont = "9.WarpSans Bold";
+constexpr unsigned KeyboardFocus = NoMouseFocus | TabStop;
+
+constexpr OptionControl groupBox(int id, const char* caption, UnitRect rect) {
+    return {{id, GroupBox, caption, rect, GroupFont}};
 }
-constexpr ControlDef radio(int id, const char* caption, UnitRect rect,
-                           std::uint16_t Options::*startsGroupOf = nullptr) {
-    return {
-        .id = id, .kind = Kind::Radio, .caption = caption, .rect = rect, .choice = startsGroupOf};
+constexpr OptionControl radio(int id, const char* caption, UnitRect rect,
+                              std::uint16_t Options::*startsGroupOf = nullptr) {
+    return {{id, Radio, caption, rect, nullptr, KeyboardFocus}, startsGroupOf};
 }
-constexpr ControlDef check(int id, const char* caption, UnitRect rect,
-                           std::uint32_t Options::*flag) {
-    return {.id = id, .kind = Kind::Check, .caption = caption, .rect = rect, .flag = flag};
+constexpr OptionControl check(int id, const char* caption, UnitRect rect,
+                              std::uint32_t Options::*flag) {
+    return {{id, Check, caption, rect, nullptr, KeyboardFocus}, nullptr, flag};
 }
-constexpr ControlDef push(int id, const char* caption, UnitRect rect, unsigned style = Plain) {
-    return {.id = id, .kind = Kind::Push, .caption = caption, .rect = rect, .style = style};
+constexpr OptionControl push(int id, ControlKind kind, const char* caption, UnitRect rect,
+                             unsigned style = Plain) {
+    return {{id, kind, caption, rect, nullptr, KeyboardFocus | style}};
 }
 
-constexpr int OptionsDialogId = 1400;
 constexpr int ForceIsoBox = 1432;
-constexpr int OptionsHelpPanel = 4100;
 constexpr UnitRect Frame{0, 3, 186, 109};
 
-constexpr ControlDef controls[] = {
+constexpr OptionControl controls[] = {
     groupBox(1410, "Standard", {4, 64, 85, 41}),
     radio(1412, "PM", {9, 87, 78, 10}, &Options::standard),
     radio(1411, "ISO 31-0", {9, 77, 78, 10}),
@@ -77,10 +68,23 @@ constexpr ControlDef controls[] = {
     check(1434, "Num lock sensitivity", {101, 43, 79, 10}, &Options::numLockSensitivity),
     check(1435, "Button animation", {101, 33, 79, 10}, &Options::buttonAnimation),
     check(1436, "Persistent input history", {101, 23, 79, 10}, &Options::persistentInputHistory),
-    push(1, "OK", {4, 2, 42, 14}, DefaultButton),
-    push(2, "Cancel", {49, 2, 42, 14}),
-    push(0, "Help", {94, 2, 42, 14}),
+    push(OkButton, PushButton, "OK", {4, 2, 42, 14}, DefaultButton),
+    push(CancelButton, PushButton, "Cancel", {49, 2, 42, 14}),
+    push(0, HelpButton, "Help", {94, 2, 42, 14}),
 };
+
+// A radio button joins the group its first button started; a check box shows a field.
+constexpr bool fieldsInPlace() {
+    bool inGroup = false;
+    for (const OptionControl& row : controls) {
+        const ControlKind kind = row.control.kind;
+        if (kind == Radio && !row.choice && !inGroup) return false;
+        if ((kind == Check) != (row.flag != nullptr) || (kind != Radio && row.choice)) return false;
+        inGroup = kind == Radio;
+    }
+    return true;
+}
+static_assert(fieldsInPlace());
 
 class OptionsDialog : public QDialog {
   public:
@@ -89,8 +93,7 @@ class OptionsDialog : public QDialog {
     void accept() override;
 
   private:
-    QWidget* makeControl(const ControlDef& def);
-    void groupControls();
+    void showField(QWidget* control, const OptionControl& row);
     void showOptions();
     void forceIsoChanged(bool on);
     void enableNonIsoStandards(bool on);
@@ -118,30 +121,25 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
     const QFont uiFont = warpSansFont();
     setFont(uiFont);
     const DialogUnits units(uiFont);
-    QFont boldFont = uiFont;
-    boldFont.setBold(true);
 
-    std::vector<std::pair<QWidget*, const ControlDef*>> made;
-    for (const ControlDef& def : controls) {
-        QWidget* control = makeControl(def);
-        if (def.id) control->setObjectName(QString::number(def.id));
-        control->setAccessibleName(fromCp850(def.caption));
-        if (def.style & Bold) control->setFont(boldFont);
-        made.emplace_back(control, &def);
+    std::vector<QWidget*> made;
+    for (const OptionControl& row : controls) {
+        made.push_back(makeControl(*this, row.control, OptionsPanel));
+        showField(made.back(), row);
     }
     // The template's widths suit a narrow font; with the desktop's, a caption such as
     // "Persistent input history" would be cut. The whole layout widens until every one fits.
     double widening = 1;
-    for (const auto& [control, def] : made) {
-        if (!qobject_cast<QAbstractButton*>(control) || qobject_cast<QPushButton*>(control))
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (!qobject_cast<QAbstractButton*>(made[i]) || qobject_cast<QPushButton*>(made[i]))
             continue;
-        const int room = units.toPixels(def->rect, 0, Frame.height).width();
-        if (room > 0) widening = std::max(widening, double(control->sizeHint().width()) / room);
+        const int room = units.toPixels(controls[i].control.rect, 0, Frame.height).width();
+        if (room > 0) widening = std::max(widening, double(made[i]->sizeHint().width()) / room);
     }
     const DialogUnits fitted = units.widened(widening);
-    for (const auto& [control, def] : made)
-        control->setGeometry(fitted.toPixels(def->rect, 0, Frame.height));
-    groupControls();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        placeControl(*made[i], controls[i].control, fitted, Frame.height);
+    groupControls(*this);
     setFixedSize(fitted.width(Frame.width), fitted.height(Frame.height));
     showOptions();
     // Connected only now: opening with the option set disables, it does not select.
@@ -158,67 +156,21 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
     placeNearOwner(*this, owner, CenterHorizontally);
 }
 
-// A control inside a group box becomes the box's child, so that a screen reader meets it
-// inside the group, and carries the group's title as its description for readers that
-// announce only the control.
-void OptionsDialog::groupControls() {
-    const QList<QGroupBox*> groups = findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-        for (QGroupBox* group : groups) {
-            if (!group->geometry().contains(control->geometry())) continue;
-            control->setAccessibleDescription(group->title());
-            const QRect place = control->geometry().translated(-group->pos());
-            control->setParent(group);
-            control->setGeometry(place);
-            break;
+// A group's radio buttons pass Tab to the checked one; the fields are read when the dialog
+// opens and written when it ends with OK.
+void OptionsDialog::showField(QWidget* control, const OptionControl& row) {
+    if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        if (row.choice) {
+            auto* group = new QButtonGroup(this);
+            connect(group, &QButtonGroup::buttonToggled, this,
+                    [group] { passTabToChecked(group); });
+            choices_.push_back({group, row.choice});
+            if (row.choice == &Options::standard) standards_ = group;
         }
+        choices_.back().group->addButton(radio, row.control.id);
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        flags_.push_back({box, row.flag});
     }
-}
-
-// Clicks never take the focus from where the keyboard left it.
-QWidget* OptionsDialog::makeControl(const ControlDef& def) {
-    const QString caption = fromCp850(def.caption);
-    switch (def.kind) {
-        case Kind::GroupBox:
-            return new QGroupBox(caption, this);
-        case Kind::Radio: {
-            auto* radio = new QRadioButton(caption, this);
-            radio->setFocusPolicy(Qt::TabFocus);
-            if (def.choice) {
-                auto* group = new QButtonGroup(this);
-                connect(group, &QButtonGroup::buttonToggled, this,
-                        [group] { passTabToChecked(group); });
-                choices_.push_back({group, def.choice});
-                if (def.choice == &Options::standard) standards_ = group;
-            }
-            choices_.back().group->addButton(radio, def.id);
-            return radio;
-        }
-        case Kind::Check: {
-            auto* box = new QCheckBox(caption, this);
-            box->setFocusPolicy(Qt::TabFocus);
-            flags_.push_back({box, def.flag});
-            return box;
-        }
-        case Kind::Push:
-            break;
-    }
-    auto* button = new QPushButton(caption, this);
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setDefault(def.style & DefaultButton);
-    switch (def.id) {
-        case 1:
-            connect(button, &QPushButton::clicked, this, &QDialog::accept);
-            break;
-        case 2:
-            connect(button, &QPushButton::clicked, this, &QDialog::reject);
-            break;
-        default:
-            connect(button, &QPushButton::clicked, this,
-                    [this] { showHelpPanel(this, OptionsHelpPanel); });
-            button->setObjectName(QStringLiteral("help"));
-    }
-    return button;
 }
 
 // A stored id that is none of its group's buttons leaves the group without a checked one.

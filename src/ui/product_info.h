@@ -5,22 +5,24 @@
 #include <QPoint>
 #include <QString>
 #include <optional>
-#include <string_view>
 
-class QFont;
+#include "ui/window_ids.h"
+
 class QPushButton;
 
-inline constexpr int ProductInfoId = 1200;
 inline constexpr int ProgressLineId = 1203;
 inline constexpr int VersionLineId = 1204;
 
-// One box in two roles, chosen by startingUp when it is made: the splash that reports the
-// progress of start-up, and the product information the window opens from its menu.
+// One box in two roles: the splash that reports the progress of start-up (splash.h), and
+// the product information the window opens from its menu.
+enum class BoxRole { Splash, ProductInformation };
+
 class ProductInfoDialog : public QDialog {
     Q_OBJECT
   public:
     // A display of 8 colour bits (256 colours) or fewer gets no picture.
-    explicit ProductInfoDialog(QWidget* owner = nullptr, int colourBits = displayColourBits());
+    explicit ProductInfoDialog(BoxRole role = BoxRole::ProductInformation, QWidget* owner = nullptr,
+                               int colourBits = displayColourBits());
 
     static int displayColourBits();
 
@@ -55,17 +57,3 @@ class ProductInfoDialog : public QDialog {
     std::optional<QPoint> dragOffset_;  // while the box follows the pointer by itself
     QPushButton* okButton_ = nullptr;
 };
-
-// A presentation font by its name, a point size, a period and a face ("10.Helv"); none
-// for a name without a period or a face the program does not know.
-std::optional<QFont> presentationFont(std::string_view name, const QFont& base);
-
-// The splash of start-up; there is at most one, and only while start-up runs.
-
-// Makes and shows the splash unless "/nosplash" was given.
-void openSplash();
-// A progress text for the splash; nothing when there is none.
-void showSplashText(const char* text);
-// Start-up is complete: the splash closes and goes.
-void closeSplash();
-ProductInfoDialog* splashWindow();

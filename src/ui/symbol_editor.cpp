@@ -1,10 +1,7 @@
-#include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <algorithm>
 #include <span>
 
@@ -20,63 +17,42 @@
 #include "ui/appearance.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
-#include "ui/dialog_units.h"
+#include "ui/dialog_template.h"
 #include "ui/dialogs.h"
 #include "ui/entered_text.h"
 #include "ui/help.h"
 #include "ui/placement.h"
+#include "ui/window_ids.h"
 
 namespace {
 
-enum class ControlKind { GroupBox, DropDown, PushButton, HelpButton };
-enum class FontName { WarpSans, WarpSansBold, SystemProportional };
 using enum ControlKind;
-using enum FontName;
-
-enum ControlStyle : unsigned {
-    TabStop = 1,
-    Disabled = 2,  // at start
-    NoMouseFocus = 4,
-    Default = 8,
-    Dismiss = 16,  // the cancel button
-};
-
-struct ControlDef {
-    int id;  // 0: a control nobody refers to
-    ControlKind kind;
-    const char* text;
-    UnitRect rect;  // a drop-down's includes its list; the entry field lies at its top
-    FontName font;
-    unsigned style;
-};
 
 enum EditorId {
-    EditorDialogId = 1100,
     DeclarationId = 1101,
     DefinitionId = 1103,
     UpdateId = 1104,
     DeleteId = 1105,
-    CancelId = 2,
 };
 
 constexpr int FrameWidthUnits = 186;
 constexpr int FrameHeightUnits = 79;
 
-// Dialog 1100, shared by both editors, in template order.
+// The editors' dialog, shared by both, in template order.
+constexpr const char* WarpSans = "9.WarpSans";
+constexpr unsigned ButtonStyle = NoMouseFocus | FixedDefault;
 // clang-format off
-constexpr ControlDef EditorTemplate[] = {
-    // id           kind        text            rect              font                style
-    {0,             GroupBox,   "D&eclaration", {4, 50, 178, 26}, WarpSansBold,       0},
-    {DeclarationId, DropDown,   "",             {10, 1, 167, 65}, SystemProportional, TabStop},
-    {0,             GroupBox,   "De&finition",  {4, 21, 178, 26}, WarpSansBold,       0},
-    {DefinitionId,  DropDown,   "",             {10, 1, 167, 37}, SystemProportional, TabStop},
-    {UpdateId,      PushButton, "&Update",      {3, 3, 42, 14},   WarpSans,
-     Disabled | NoMouseFocus},
-    {DeleteId,      PushButton, "&Delete",      {49, 3, 42, 14},  WarpSans,
-     Disabled | NoMouseFocus},
-    {CancelId,      PushButton, "Cancel",       {95, 3, 42, 14},  WarpSans,
-     Default | Dismiss | TabStop | NoMouseFocus},
-    {0,             HelpButton, "&Help",        {141, 3, 42, 14}, WarpSans,           NoMouseFocus},
+constexpr DialogControl EditorTemplate[] = {
+    // id           kind        text            rect              font                      style
+    {0,             GroupBox,   "D&eclaration", {4, 50, 178, 26}, "9.WarpSans Bold",        Plain},
+    {DeclarationId, DropDown,   "",             {10, 1, 167, 65}, "10.System Proportional", TabStop},
+    {0,             GroupBox,   "De&finition",  {4, 21, 178, 26}, "9.WarpSans Bold",        Plain},
+    {DefinitionId,  DropDown,   "",             {10, 1, 167, 37}, "10.System Proportional", TabStop},
+    {UpdateId,      PushButton, "&Update",      {3, 3, 42, 14},   WarpSans, ButtonStyle | Disabled},
+    {DeleteId,      PushButton, "&Delete",      {49, 3, 42, 14},  WarpSans, ButtonStyle | Disabled},
+    {CancelButton,  PushButton, "Cancel",       {95, 3, 42, 14},  WarpSans,
+     ButtonStyle | DefaultButton | TabStop},
+    {0,             HelpButton, "&Help",        {141, 3, 42, 14}, WarpSans, ButtonStyle},
 };
 // clang-format on
 
@@ -93,20 +69,14 @@ struct EditorKind {
 
 constexpr EditorKind EditorKinds[] = {
     {UserSymbolKind::Variable, "User-defined variables", int(MaxNameLength), 31, declareVariable,
-     SymbolKind::Variable, 3101},
+     SymbolKind::Variable, VariablesEditorPanel},
     {UserSymbolKind::Function, "User-defined functions", int(MaxDeclarationLength),
-     int(MaxDefinitionLength), declareFunction, SymbolKind::UserFunction, 3102},
+     int(MaxDefinitionLength), declareFunction, SymbolKind::UserFunction, FunctionsEditorPanel},
 };
 
 const EditorKind& editorKind(UserSymbolKind kind) {
     return *std::find_if(std::begin(EditorKinds), std::end(EditorKinds),
                          [kind](const EditorKind& k) { return k.kind == kind; });
-}
-
-QFont templateFont(FontName name) {
-    QFont font = name == FontName::SystemProportional ? systemProportionalFont() : warpSansFont();
-    font.setBold(name == FontName::WarpSansBold);
-    return font;
 }
 
 // Both lists are in ascending order; ignoring case first keeps "a" and "B" where a reader
@@ -117,24 +87,6 @@ void sortAscending(QStringList& texts) {
         return order != 0 ? order < 0 : a < b;
     });
 }
-
-// QComboBox also reports a typed text that equals an item as activated; only a pick from
-// the open list counts here, and the list has just closed when the pick is reported.
-class ListField : public QComboBox {
-  public:
-    using QComboBox::QComboBox;
-    bool pickedFromList() const { return listJustClosed_; }
-
-  protected:
-    void hidePopup() override {
-        QComboBox::hidePopup();
-        listJustClosed_ = true;
-        QTimer::singleShot(0, this, [this] { listJustClosed_ = false; });
-    }
-
-  private:
-    bool listJustClosed_ = false;
-};
 
 class SymbolEditor : public QDialog {
   public:
@@ -162,7 +114,7 @@ class SymbolEditor : public QDialog {
 
 SymbolEditor::SymbolEditor(CalcWindow& owner, UserSymbolKind kind)
     : QDialog(&owner), kind_(editorKind(kind)) {
-    setObjectName(QString::number(EditorDialogId));
+    setObjectName(QString::number(SymbolEditorId));
     setWindowTitle(QString::fromLatin1(kind_.title));
     setProperty(HelpPanelProperty, kind_.helpPanel);
     buildTemplate();
@@ -182,65 +134,17 @@ void SymbolEditor::showEvent(QShowEvent* event) {
         placeNearOwner(*this, *parentWidget(), CenterHorizontally | CenterVertically);
 }
 
-// A control whose field lies inside the group box before it becomes the box's child, so
-// that the box's accelerator reaches it and a screen reader hears the box's title.
 void SymbolEditor::buildTemplate() {
     const DialogUnits units(systemProportionalFont());
     setFixedSize(units.width(FrameWidthUnits), units.height(FrameHeightUnits));
-    QGroupBox* group = nullptr;
-    for (const ControlDef& def : EditorTemplate) {
-        const QString text = QString::fromLatin1(def.text);
-        const QString plainText = QString(text).remove('&');
-        QRect rect = units.toPixels(def.rect, 0, FrameHeightUnits);
-        QWidget* control = nullptr;
-        switch (def.kind) {
-            case GroupBox:
-                control = group = new QGroupBox(text, this);
-                break;
-            case DropDown: {
-                auto* box = new ListField(this);
-                box->setEditable(true);
-                box->setInsertPolicy(QComboBox::NoInsert);
-                box->setCompleter(nullptr);  // the field shows exactly what was typed
-                box->lineEdit()->setValidator(new EnteredTextCleaner(LineBreaks::End, box));
-                box->setMaxVisibleItems(std::max(
-                    1, (rect.height() - box->sizeHint().height()) / box->fontMetrics().height()));
-                rect.setHeight(box->sizeHint().height());
-                if (group) box->setAccessibleName(group->title().remove('&'));
-                box->lineEdit()->setAccessibleName(box->accessibleName());
-                control = box;
-                break;
-            }
-            case PushButton:
-            case HelpButton: {
-                auto* button = new QPushButton(text, this);
-                button->setAutoDefault(false);
-                button->setDefault(def.style & Default);
-                button->setAccessibleName(plainText);
-                if (def.style & Dismiss)
-                    connect(button, &QPushButton::clicked, this, &QDialog::reject);
-                if (def.kind == HelpButton)
-                    connect(button, &QPushButton::clicked, this,
-                            [this] { showHelpPanel(this, kind_.helpPanel); });
-                control = button;
-                break;
-            }
-        }
-        if (def.id) control->setObjectName(QString::number(def.id));
-        control->setFont(templateFont(def.font));
-        if (def.kind != GroupBox) {
-            if (def.style & NoMouseFocus)
-                control->setFocusPolicy(def.style & TabStop ? Qt::TabFocus : Qt::NoFocus);
-            control->setEnabled(!(def.style & Disabled));
-        }
-        if (group && control != group && group->geometry().contains(rect)) {
-            control->setParent(group);
-            rect.translate(-group->pos());
-        }
-        control->setGeometry(rect);
-    }
+    const std::vector<QWidget*> made = makeControls(*this, EditorTemplate, kind_.helpPanel);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        placeControl(*made[i], EditorTemplate[i], units, FrameHeightUnits);
+    groupControls(*this);
     declaration_ = findChild<ListField*>(QString::number(DeclarationId));
     definition_ = findChild<ListField*>(QString::number(DefinitionId));
+    for (ListField* field : {declaration_, definition_})
+        field->lineEdit()->setValidator(new EnteredTextCleaner(LineBreaks::End, field));
     update_ = findChild<QPushButton*>(QString::number(UpdateId));
     delete_ = findChild<QPushButton*>(QString::number(DeleteId));
     connect(update_, &QPushButton::clicked, this, &SymbolEditor::updateSymbol);

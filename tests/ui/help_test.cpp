@@ -13,6 +13,7 @@
 #include "symbols/declarations.h"
 #include "ui/help.h"
 #include "ui/help_pages.h"
+#include "ui/menu_commands.h"
 #include "window_fixture.h"
 
 // F1 through real key events on the window, its menus and the dialogs, the help items of the
@@ -271,6 +272,9 @@ void HelpTest::everyPanelHasAPageAndEveryLinkLeadsToOne() {
         const HelpPage* page = findHelpPage(panel);
         QVERIFY2(page && *page->title && *page->text, qPrintable(QString::number(panel)));
     }
+    for (const MenuRow& row : menuRows())
+        QVERIFY2(!row.helpPanel || findHelpPage(row.helpPanel),
+                 qPrintable(QString::number(row.id)));
     static const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
     for (const HelpPage& page : helpPages()) {
         for (const QRegularExpressionMatch& match : link.globalMatch(page.text)) {

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "ui/presentation_font.h"
 #include "ui/product_info.h"
 #include "ui/splash_picture.h"
 #include "window_fixture.h"
@@ -37,6 +38,10 @@ namespace {
 
 const QColor PaleGrey(204, 204, 204);
 const QColor DarkGrey(128, 128, 128);
+
+BoxRole roleWhen(bool starting) {
+    return starting ? BoxRole::Splash : BoxRole::ProductInformation;
+}
 
 QImage renderAt(ProductInfoDialog& box, qreal ratio) {
     QPixmap pixmap(box.size() * ratio);
@@ -79,8 +84,7 @@ void ProductInfoTest::roleDecidesButtonAndWord_data() {
 
 void ProductInfoTest::roleDecidesButtonAndWord() {
     QFETCH(bool, starting);
-    startingUp = starting;
-    ProductInfoDialog box(nullptr, 8);
+    ProductInfoDialog box(roleWhen(starting), nullptr, 8);
     QCOMPARE(box.objectName(), "1200");
     QCOMPARE(box.isSplash(), starting);
     QTEST(box.findChild<QWidget*>("1")->isVisibleTo(&box), "okShown");
@@ -127,8 +131,7 @@ void ProductInfoTest::faceIsCrispAtEachPixelRatio() {
     QFETCH(int, y);
     QFETCH(QColor, colour);
     for (bool starting : {true, false}) {
-        startingUp = starting;
-        ProductInfoDialog box(nullptr, 8);
+        ProductInfoDialog box(roleWhen(starting), nullptr, 8);
         const QPoint point(x < 0 ? box.width() + x : x, y < 0 ? box.height() + y : y);
         for (int ratio : {1, 2}) {
             const QImage image = renderAt(box, ratio);
@@ -182,8 +185,7 @@ void ProductInfoTest::productNameIsDrawnWhole_data() {
 void ProductInfoTest::productNameIsDrawnWhole() {
     QFETCH(bool, starting);
     QFETCH(int, ratio);
-    startingUp = starting;
-    ProductInfoDialog box(nullptr, 8);
+    ProductInfoDialog box(roleWhen(starting), nullptr, 8);
     const QLabel* name = control(box, 1206);
     const QRect place = name->geometry();
     const QImage image = renderAt(box, ratio);
@@ -225,7 +227,7 @@ void ProductInfoTest::pictureNeedsMoreThan256Colours_data() {
 void ProductInfoTest::pictureNeedsMoreThan256Colours() {
     QFETCH(int, colourBits);
     QFETCH(bool, picture);
-    ProductInfoDialog box(nullptr, colourBits);
+    ProductInfoDialog box(BoxRole::ProductInformation, nullptr, colourBits);
     QCOMPARE(box.hasPicture(), picture);
     const QImage image = renderAt(box, 1);
     const int w = box.width();

@@ -8,6 +8,7 @@
 #include "app/qt_startup.h"
 #include "storage/profile.h"
 #include "ui/product_info.h"
+#include "ui/splash.h"
 #include "window_fixture.h"
 
 // The splash during the real start-up sequence: when it comes up, which progress texts it
