@@ -6,8 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "../storage/temp_dir.h"
 #include "app/process.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "cli_process.h"
 #include "storage/profile.h"
+#include "support/files.h"
 
 namespace {
 
