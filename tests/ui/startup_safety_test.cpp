@@ -13,7 +13,7 @@
 #include "app/qt_startup.h"
 #include "storage/file_lock.h"
 #include "storage/input_history.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 // Start-up that cannot go on as the user would expect: a profile that cannot be written,
 // and a logout that arrives while a start-up message is open.
