@@ -5,7 +5,6 @@
 // get a scratch home of their own for the process.
 
 #include <pthread.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,11 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
+
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 // A broken invariant is reported as a crash, so that the fuzzer keeps the input.
 inline void check(bool condition, const char* what) {
@@ -80,53 +79,13 @@ void runOnSmallStack(Body body) {
     check(pthread_join(thread, nullptr) == 0, "thread not joined");
 }
 
-// A directory of this process's own, removed again when the process ends normally.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::error_code ec;
-        std::string pattern =
-            (std::filesystem::temp_directory_path(ec) / "tallypad-fuzz-XXXXXX").string();
-        check(::mkdtemp(pattern.data()) != nullptr, "no scratch directory");
-        path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
-    // Empties the directory, so that no input sees what an earlier one left.
-    void clear() const {
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
-            std::filesystem::remove_all(entry.path(), ec);
-    }
-
-  private:
-    std::string path_;
-};
-
-inline const ScratchDirectory& scratch() {
-    static const ScratchDirectory directory;
+// A folder of this process's own, removed again when the process ends normally.
+inline const TempDir& scratch() {
+    static const TempDir directory;
     return directory;
 }
 
-inline std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeWholeFile(const std::string& path, std::string_view contents) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    check(static_cast<bool>(out.flush()), "scratch file not written");
-}
-
-inline bool fileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
+// An input's file in the scratch folder; a write that fails is a fault of the harness.
+inline void writeScratchFile(const std::string& path, std::string_view bytes) {
+    check(writeFile(path, bytes), "scratch file not written");
 }

@@ -61,7 +61,8 @@ void loadAndSave(const std::uint8_t* data, std::size_t size) {
     scratch().clear();
     const std::uint8_t flags = takeFlagByte(data, size);
     startProcess();
-    writeWholeFile(inputHistoryPath(), std::string_view(reinterpret_cast<const char*>(data), size));
+    writeScratchFile(inputHistoryPath(),
+                     std::string_view(reinterpret_cast<const char*>(data), size));
     loadInputHistory();
     check(inputHistoryLoaded, "a regular history file was not loaded");
     checkEntries();
@@ -72,13 +73,13 @@ void loadAndSave(const std::uint8_t* data, std::size_t size) {
     if (kept.size() > MaxSavedEntries) kept.erase(kept.begin(), kept.end() - MaxSavedEntries);
     check(saveInputHistory(), "the history file was not saved");
     check(!inputHistoryModified, "a saved history is still marked modified");
-    const std::string saved = readWholeFile(inputHistoryPath());
+    const std::string saved = readFile(inputHistoryPath());
 
     startProcess();
     loadInputHistory();
     check(entries() == kept, "the saved history does not load as the entries it held");
     check(saveInputHistory(), "the history file was not saved again");
-    checkEqual(readWholeFile(inputHistoryPath()), saved, "a second save differs from the first");
+    checkEqual(readFile(inputHistoryPath()), saved, "a second save differs from the first");
 }
 
 }  // namespace

@@ -160,11 +160,11 @@ void startTwice(const std::uint8_t* data, std::size_t size) {
         // The part after the first NUL is the history file.
         const std::size_t zero = text.find('\0');
         if (zero != std::string_view::npos) {
-            writeWholeFile(inputHistoryPath(), text.substr(zero + 1));
+            writeScratchFile(inputHistoryPath(), text.substr(zero + 1));
             text = text.substr(0, zero);
         }
     }
-    writeWholeFile(path, text);
+    writeScratchFile(path, text);
 
     const ProfileRecords parsed = parseProfileText(text);
     check(parseProfileText(formatProfileText(parsed)) == parsed,
@@ -172,7 +172,7 @@ void startTwice(const std::uint8_t* data, std::size_t size) {
 
     FakeWindow firstWindow(flags);
     const Session first = runSession(firstWindow);
-    const std::string firstText = readWholeFile(path);
+    const std::string firstText = readFile(path);
     const ProfileRecords firstRecords = parseProfileText(firstText);
     if (!first.ran) {
         check(recordsWithout(firstRecords, "ANSWER") == recordsWithout(parsed, "ANSWER"),
@@ -192,14 +192,13 @@ void startTwice(const std::uint8_t* data, std::size_t size) {
           "the saved settings do not come back");
     check(second.symbols == first.symbols, "the saved symbols do not come back");
     check(second.history == first.history, "the saved history does not come back");
-    const std::string secondText = readWholeFile(path);
+    const std::string secondText = readFile(path);
 
     FakeWindow thirdWindow(flags);
     const Session third = runSession(thirdWindow);
     check(third == second, "a start-up from a saved profile differs from the one that saved it");
     check(thirdWindow.sameState(secondWindow), "a start-up placed the window elsewhere");
-    check(readWholeFile(path) == secondText,
-          "a session that changed nothing wrote another profile");
+    check(readFile(path) == secondText, "a session that changed nothing wrote another profile");
 }
 
 }  // namespace

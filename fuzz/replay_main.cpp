@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     // A fixed order, so that a failure repeats.
     std::sort(inputs.begin(), inputs.end());
     for (const auto& input : inputs) {
-        const std::string bytes = readWholeFile(input.string());
+        const std::string bytes = readFile(input.string());
         std::fprintf(stderr, "replaying %s (%zu bytes)\n", input.c_str(), bytes.size());
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }

@@ -75,7 +75,7 @@ void transfer(const std::uint8_t* data, std::size_t size) {
     const std::string input = scratch().file("input.sym");
     const std::string first = scratch().file("first.sym");
     const std::string second = scratch().file("second.sym");
-    writeWholeFile(input, std::string_view(reinterpret_cast<const char*>(data), size));
+    writeScratchFile(input, std::string_view(reinterpret_cast<const char*>(data), size));
 
     startProcess(settings);
     check(profile.open(scratch().file("tallypad.ini")), "scratch profile not opened");

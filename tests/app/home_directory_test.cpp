@@ -7,9 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "../storage/temp_dir.h"
 #include "app/process.h"
 #include "storage/profile_format.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace {
 

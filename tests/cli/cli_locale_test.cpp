@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
 #include "cli_process.h"
+#include "support/child_process.h"
 
 extern char** environ;
 
@@ -24,9 +24,7 @@ std::string commaLocaleDirectory() {
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, "localedef", nullptr, nullptr, argv.data(), environ) != 0) return "";
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? directory : "";
+    return waitForExit(pid) == 0 ? directory : "";
 }
 
 struct LocaleCase {

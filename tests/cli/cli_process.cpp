@@ -2,29 +2,15 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
-namespace {
+#include "support/child_process.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
-struct ScratchDirectory {
-    std::string path;
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallypad-cli-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
-        path = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
+namespace {
 
 std::vector<char*> pointers(std::vector<std::string>& texts) {
     std::vector<char*> result;
@@ -36,8 +22,8 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 const std::string& scratchHome() {
-    static ScratchDirectory directory;
-    return directory.path;
+    static const TempDir directory;
+    return directory.path();
 }
 
 std::vector<std::string> cliEnvironment(const std::vector<std::string>& extra) {
@@ -56,17 +42,6 @@ std::vector<std::string> cliEnvironment(const std::vector<std::string>& extra) {
         environment.push_back(entry);
     }
     return environment;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
-}
-
-void writeFile(const std::string& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
 }
 
 CliRun runCli(const std::vector<std::string>& arguments, const std::string& input,
@@ -103,9 +78,7 @@ CliRun runCliReading(const std::vector<std::string>& arguments, const std::strin
                               environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " TALLYPAD_CLI);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.status = waitForExit(pid);
     run.out = readFile(base + ".out");
     if (!sharedOutput) run.err = readFile(base + ".err");
     return run;

@@ -10,7 +10,7 @@ struct CliRun {
     int status = -1;  // the exit status, or -1 when it did not exit normally
 };
 
-// A temporary directory, removed with everything in it at the end of the test program.
+// A temporary folder, removed with everything in it at the end of the test program.
 const std::string& scratchHome();
 
 // Standard input is a file holding input; standard output and error are captured.
@@ -25,6 +25,3 @@ CliRun runCliReading(const std::vector<std::string>& arguments, const std::strin
 
 // The environment every run gets; extra entries NAME=value add to it or replace its own.
 std::vector<std::string> cliEnvironment(const std::vector<std::string>& extra = {});
-
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& contents);

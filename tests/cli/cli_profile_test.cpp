@@ -9,6 +9,7 @@
 #include "../storage/lock_holder.h"
 #include "cli_process.h"
 #include "storage/profile.h"
+#include "support/files.h"
 
 namespace {
 

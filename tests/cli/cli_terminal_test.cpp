@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "support/child_process.h"
+#include "support/files.h"
 
 namespace {
 
@@ -86,7 +88,7 @@ class Terminal {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return exitCode(status);
             }
             usleep(10000);
         }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "support/child_process.h"
+#include "support/files.h"
 
 namespace {
 
@@ -340,12 +341,11 @@ TEST(CliInput, SignalWhileReadingLosesNoInput) {
     EXPECT_EQ(write(input[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
     close(input[1]);
     sigaction(SIGPIPE, &previous, nullptr);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int code = waitForExit(pid);
     if (!reading) GTEST_SKIP() << "the system call of a process cannot be seen here";
     EXPECT_EQ(readFile(out), "4\n");
     EXPECT_EQ(readFile(err), "tallypad-cli: <stdin>:1: Exception (81)\n");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(code, 1);
 }
 
 // -f FILE reads the file's lines at its place among the inputs, as '-' reads standard

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -225,11 +227,11 @@ bool useCommaLocale() {
         return false;
     };
     if (tryInstalled()) return true;
-    static const std::string built = ::testing::TempDir() + "tallypad-locales";
-    std::string command = "mkdir -p '" + built + "' && localedef -i de_DE -f UTF-8 '" + built +
-                          "/de_DE.UTF-8' >/dev/null 2>&1";
+    static const TempDir built;
+    std::string command =
+        "localedef -i de_DE -f UTF-8 '" + built.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return false;
-    setenv("LOCPATH", built.c_str(), 1);
+    setenv("LOCPATH", built.path().c_str(), 1);
     return tryInstalled();
 }
 

@@ -5,12 +5,13 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "temp_dir.h"
+#include "support/child_process.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -21,16 +22,6 @@ int countTemporaries(const std::string& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().filename().string().find(".tmp.") != std::string::npos) ++n;
     return n;
-}
-
-// Runs body in a child process and returns its exit code.
-template <class Body>
-int inChild(Body body) {
-    pid_t pid = ::fork();
-    if (pid == 0) ::_exit(body());
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(AtomicFile, CreatesAndReplacesWithoutLeavingTemporaries) {
@@ -116,7 +107,7 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
     TempDir dir;
     std::string path = dir.file("data.txt");
     writeFile(path, "old contents");
-    int result = inChild([&] {
+    int result = runInChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -135,13 +126,11 @@ TEST(AtomicFile, AKillDuringWritesLeavesAWholeFile) {
     const std::string b(200000, 'b');
     ASSERT_TRUE(writeFileAtomically(path, a));
     for (int round = 0; round < 5; ++round) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
+        ChildProcess writer([&] {
             for (int i = 0;; ++i) writeFileAtomically(path, i % 2 ? a : b);
-        }
+        });
         ::usleep(20000 + round * 7000);
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+        writer.kill();
         std::string contents = readFile(path);
         EXPECT_TRUE(contents == a || contents == b) << "round " << round;
     }
@@ -153,10 +142,9 @@ TEST(AtomicFile, AKillDuringWritesLeavesAWholeFile) {
 TEST(AtomicFile, TheNextWriteRemovesWhatAKilledWriterLeft) {
     TempDir dir;
     std::string path = dir.file("data.txt");
-    pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    writeFile(temporaryPrefix(path) + std::to_string(child) + ".abcdef", "partial");
+    ChildProcess crashed([] {});
+    crashed.wait();
+    writeFile(temporaryPrefix(path) + std::to_string(crashed.pid()) + ".abcdef", "partial");
     ASSERT_EQ(countTemporaries(dir.path()), 1);
     ASSERT_TRUE(writeFileAtomically(path, "whole"));
     EXPECT_EQ(countTemporaries(dir.path()), 0);
@@ -167,23 +155,17 @@ TEST(AtomicFile, RemovesOnlyTheTemporariesOfWritersThatAreGone) {
     std::string path = dir.file("data.txt");
     std::string prefix = temporaryPrefix(path);
     // A process id that has just exited stands for a crashed writer.
-    pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    pid_t sleeper = ::fork();
-    if (sleeper == 0) {
-        ::pause();
-        ::_exit(0);
-    }
-    std::string crashed = prefix + std::to_string(child) + ".abcdef";
-    std::string running = prefix + std::to_string(sleeper) + ".abcdef";
+    ChildProcess child([] {});
+    child.wait();
+    ChildProcess sleeper([] { ::pause(); });
+    std::string crashed = prefix + std::to_string(child.pid()) + ".abcdef";
+    std::string running = prefix + std::to_string(sleeper.pid()) + ".abcdef";
     std::string ownOld = prefix + std::to_string(::getpid()) + ".abcdef";
     std::string other = dir.file("other.txt.tmp.1.abcdef");
     for (const auto& name : {crashed, running, ownOld, other}) writeFile(name, "partial");
 
     removeStaleTemporaries(path);
-    ::kill(sleeper, SIGKILL);
-    ::waitpid(sleeper, nullptr, 0);
+    sleeper.kill();
 
     EXPECT_FALSE(fs::exists(crashed));
     EXPECT_TRUE(fs::exists(running));

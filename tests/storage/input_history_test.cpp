@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,7 +9,9 @@
 #include <vector>
 
 #include "app/process.h"
-#include "temp_dir.h"
+#include "support/child_process.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -169,17 +170,12 @@ TEST_F(InputHistory, OverlongAndNulLinesAreCutToWhatTheInputLineHolds) {
 // is read, nor replaced by a save. A child process runs the load so that a fault fails.
 TEST_F(InputHistory, AHistoryThatIsNoFileIsNeitherReadNorReplaced) {
     ASSERT_EQ(::mkfifo(dir.file("tallypad.his").c_str(), 0600), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(20);
-        loadInputHistory();
-        addInput("1");
-        ::_exit(inputHistory.count() == 1 && !saveInputHistory() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(runInChild([] {
+                  loadInputHistory();
+                  addInput("1");
+                  return inputHistory.count() == 1 && !saveInputHistory() ? 0 : 1;
+              }),
+              0);
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("tallypad.his")));
 }
 
@@ -190,17 +186,17 @@ TEST_F(InputHistory, AHistorySwappedForAPipeWhileLoadingIsNeverWaitedOn) {
     const std::string pipe = dir.file("pipe");
     const std::string plain = dir.file("plain");
     writeFile(path, "x\n");
-    pid_t swapper = ::fork();
-    ASSERT_GE(swapper, 0);
-    if (swapper == 0) {
-        ::alarm(30);
-        for (;;) {
-            ::mkfifo(pipe.c_str(), 0600);
-            ::rename(pipe.c_str(), path.c_str());
-            writeFile(plain, "x\n");
-            ::rename(plain.c_str(), path.c_str());
-        }
-    }
+    // It outlives the loader's alarm, so that the loader meets a pipe to its end.
+    ChildProcess swapper(
+        [&] {
+            for (;;) {
+                ::mkfifo(pipe.c_str(), 0600);
+                ::rename(pipe.c_str(), path.c_str());
+                writeFile(plain, "x\n");
+                ::rename(plain.c_str(), path.c_str());
+            }
+        },
+        30);
     int result = runInChild([] {
         for (int i = 0; i < 3000; ++i) {
             loadInputHistory();
@@ -208,8 +204,7 @@ TEST_F(InputHistory, AHistorySwappedForAPipeWhileLoadingIsNeverWaitedOn) {
         }
         return 0;
     });
-    ::kill(swapper, SIGKILL);
-    ::waitpid(swapper, nullptr, 0);
+    swapper.kill();
     EXPECT_EQ(result, 0);
 }
 
@@ -359,28 +354,21 @@ TEST_F(InputHistory, AnotherWindowsEntrySurvivesThisWindowsSave) {
 // Two windows evaluate at once, each saving after every entry, as the timer would.
 TEST_F(InputHistory, WindowsSavingAtOnceKeepEachOthersEntries) {
     writeFile(dir.file("tallypad.his"), "old\n");
-    std::vector<pid_t> windows;
+    std::vector<ChildProcess> windows;
     for (const char* prefix : {"a", "b"}) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            ::alarm(20);
+        windows.emplace_back([&] {
             resetProcessObjects();
             homeDirectory = dir.path();
             options.persistentInputHistory = 1;
             loadInputHistory();
             for (int i = 0; i < 40; ++i) {
                 addInput(prefix + std::to_string(i));
-                if (!saveInputHistory()) ::_exit(1);
+                if (!saveInputHistory()) return 1;
             }
-            ::_exit(0);
-        }
-        windows.push_back(pid);
+            return 0;
+        });
     }
-    for (pid_t pid : windows) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (ChildProcess& window : windows) EXPECT_EQ(window.wait(), 0);
     loadInputHistory();
     std::vector<std::string> loaded = entries();
     std::sort(loaded.begin(), loaded.end());

@@ -9,7 +9,8 @@
 #include "app/process.h"
 #include "base/messages.h"
 #include "engine/syntax_flags.h"
-#include "temp_dir.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace {
 

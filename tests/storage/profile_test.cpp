@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,7 +13,9 @@
 
 #include "lock_holder.h"
 #include "storage/profile_format.h"
-#include "temp_dir.h"
+#include "support/child_process.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -52,16 +53,11 @@ TEST(Profile, OpensAnExistingFileOrAMissingOneInAnExistingDirectory) {
 TEST(Profile, APipeIsNoProfile) {
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.file("pipe.ini").c_str(), 0600), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(20);
-        Profile p;
-        ::_exit(p.open(dir.file("pipe.ini")) ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(runInChild([&] {
+                  Profile p;
+                  return p.open(dir.file("pipe.ini")) ? 1 : 0;
+              }),
+              0);
 }
 
 TEST(Profile, QueryCopiesAtMostTheBufferAndLeavesItAloneWhenMissing) {
@@ -326,25 +322,19 @@ TEST(Profile, ProcessesWritingAtOnceKeepAllRecords) {
     std::string path = dir.file("p.ini");
     constexpr int Writers = 3;
     constexpr int RecordsEach = 40;
-    std::vector<pid_t> children;
+    std::vector<ChildProcess> children;
     for (int w = 0; w < Writers; ++w) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
+        children.emplace_back([&] {
             Profile p;
-            if (!p.open(path)) ::_exit(1);
+            if (!p.open(path)) return 1;
             for (int i = 0; i < RecordsEach; ++i) {
                 std::string key = "W" + std::to_string(w) + "_" + std::to_string(i);
-                if (!write(p, key, key)) ::_exit(2);
+                if (!write(p, key, key)) return 2;
             }
-            ::_exit(0);
-        }
-        children.push_back(pid);
+            return 0;
+        });
     }
-    for (pid_t pid : children) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (ChildProcess& child : children) EXPECT_EQ(child.wait(), 0);
     ProfileRecords onDisk = parseProfileText(readFile(path));
     EXPECT_EQ(onDisk.size(), static_cast<std::size_t>(Writers * RecordsEach));
 }
@@ -358,15 +348,13 @@ TEST(Profile, AKilledWriterLeavesAFileThatParsesWhole) {
         ASSERT_TRUE(write(p, "KEEP", "\x2a"));
     }
     for (int round = 0; round < 4; ++round) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
+        ChildProcess writer([&] {
             Profile p;
             p.open(path);
             for (int i = 0;; ++i) write(p, "R" + std::to_string(i % 50), std::string(500, 'v'));
-        }
+        });
         ::usleep(15000 + round * 5000);
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+        writer.kill();
         std::string text = readFile(path);
         // Every line after the header is a record: nothing torn.
         ProfileRecords records = parseProfileText(text);

@@ -4,28 +4,20 @@
 
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <numbers>
-#include <sstream>
 #include <string>
 
 #include "app/process.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"
 #include "functions/builtins.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 #include "symbols/declarations.h"
 #include "symbols/symbol_transfer.h"
-#include "temp_dir.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Rounded to the digits the tokenizer always takes, the read-back value must be the
 // original: never a silent other value.
@@ -70,17 +62,17 @@ TEST_F(ExportRoundTrip, EveryValueReadsBackAsShownOrTheImportFails) {
                 }
                 TransferOutcome exported = exportSymbols(path);
                 ASSERT_TRUE(exported.succeeded());
-                EXPECT_TRUE(exported.notExported.empty()) << read(path);
+                EXPECT_TRUE(exported.notExported.empty()) << readFile(path);
 
                 variableList = VariableList();
                 symbolTable.clear();
                 defineBuiltins(symbolTable, 0);
-                ASSERT_TRUE(importSymbols(path).succeeded()) << read(path);
+                ASSERT_TRUE(importSymbols(path).succeeded()) << readFile(path);
                 for (std::size_t i = 0; i < std::size(values); ++i) {
                     SCOPED_TRACE(testing::Message()
                                  << "mode " << int(mode) << " standard " << standard
                                  << " precision " << precision << " value " << values[i] << "\n"
-                                 << read(path));
+                                 << readFile(path));
                     const Symbol* back = symbolTable.find("v" + std::to_string(i));
                     ASSERT_NE(back, nullptr);
                     EXPECT_EQ(rounded(back->value, precision), rounded(values[i], precision));
@@ -176,11 +168,11 @@ TEST_F(ExportRoundTrip, AtSeventeenDigitsTheValueComesBackWhole) {
     ASSERT_TRUE(exportSymbols(path).succeeded());
     variableList = VariableList();
     symbolTable.clear();
-    ASSERT_TRUE(importSymbols(path).succeeded()) << read(path);
+    ASSERT_TRUE(importSymbols(path).succeeded()) << readFile(path);
     for (std::size_t i = 0; i < std::size(values); ++i) {
         const Symbol* back = symbolTable.find("v" + std::to_string(i));
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->value, values[i]) << read(path);
+        EXPECT_EQ(back->value, values[i]) << readFile(path);
     }
 }
 
@@ -196,7 +188,7 @@ TEST_F(ExportRoundTrip, ValuesNoTextCarriesAreCommentsAndReported) {
     TransferOutcome outcome = exportSymbols(path);
     ASSERT_TRUE(outcome.succeeded());
     EXPECT_EQ(outcome.notExported, std::vector<std::string>{"n"});
-    EXPECT_EQ(read(path), "a= 1\n# n= nan (no number text holds this value)\n");
+    EXPECT_EQ(readFile(path), "a= 1\n# n= nan (no number text holds this value)\n");
 
     symbolTable.clear();
     variableList = VariableList();

@@ -2,24 +2,25 @@
 
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/process.h"
+#include "support/child_process.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 #include "symbols/declarations.h"
 #include "symbols/symbol_names.h"
 #include "symbols/symbol_transfer.h"
-#include "temp_dir.h"
 
 namespace {
 
@@ -383,18 +384,13 @@ TEST_F(StoredSymbolsInProfile, EachStoreIsTheBaselineOfTheNext) {
 // Two windows on one home, each its own process: the parent and a child that starts after
 // the parent has loaded, imports 60 symbols and stores them before the parent stores its own.
 int runAsAnotherWindow(const std::string& profilePath, const std::function<void()>& work) {
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(20);
+    return runInChild([&] {
         resetProcessObjects();
-        if (!profile.open(profilePath)) ::_exit(2);
+        if (!profile.open(profilePath)) return 2;
         loadUserSymbols();
         work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return 0;
+    });
 }
 
 std::vector<std::string> variableNames(const std::string& record) {
@@ -444,33 +440,26 @@ TEST_F(StoredSymbolsInProfile, WindowsStoringAtOnceKeepEachOthersSymbols) {
     int ready[2], go[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(go), 0);
-    std::vector<pid_t> windows;
+    std::vector<ChildProcess> windows;
     for (const char* prefix : {"a", "b"}) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            ::alarm(20);
+        windows.emplace_back([&] {
             ::close(go[1]);
             resetProcessObjects();
-            if (!profile.open(path)) ::_exit(2);
+            if (!profile.open(path)) return 2;
             loadUserSymbols();
             char byte = 0;
-            if (::write(ready[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 0) ::_exit(3);
+            if (::write(ready[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 0) return 3;
             for (int i = 0; i < 30; ++i) {
                 setVariable(prefix + std::to_string(i), i);
                 storeUserSymbols(UserSymbolKind::Variable);
             }
-            ::_exit(0);
-        }
-        windows.push_back(pid);
+            return 0;
+        });
     }
     char byte = 0;
     for (std::size_t i = 0; i < windows.size(); ++i) ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     ::close(go[1]);  // both have loaded: start them together
-    for (pid_t pid : windows) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (ChildProcess& window : windows) EXPECT_EQ(window.wait(), 0);
     ::close(go[0]);
     ::close(ready[0]);
     ::close(ready[1]);
@@ -495,20 +484,19 @@ class SteppedWindow {
   public:
     SteppedWindow(const std::string& profilePath, std::vector<std::function<void()>> steps) {
         if (::pipe(toChild_) != 0 || ::pipe(toParent_) != 0) return;
-        pid_ = ::fork();
-        if (pid_ != 0) return;
-        ::alarm(20);
-        resetProcessObjects();
-        if (!profile.open(profilePath)) ::_exit(2);
-        loadUserSymbols();
-        char byte = 0;
-        if (::write(toParent_[1], &byte, 1) != 1) ::_exit(3);
-        for (const auto& step : steps) {
-            if (::read(toChild_[0], &byte, 1) != 1) ::_exit(4);
-            step();
-            if (::write(toParent_[1], &byte, 1) != 1) ::_exit(3);
-        }
-        ::_exit(0);
+        child_.emplace([&] {
+            resetProcessObjects();
+            if (!profile.open(profilePath)) return 2;
+            loadUserSymbols();
+            char byte = 0;
+            if (::write(toParent_[1], &byte, 1) != 1) return 3;
+            for (const auto& step : steps) {
+                if (::read(toChild_[0], &byte, 1) != 1) return 4;
+                step();
+                if (::write(toParent_[1], &byte, 1) != 1) return 3;
+            }
+            return 0;
+        });
     }
     ~SteppedWindow() {
         for (int fd : {toChild_[0], toChild_[1], toParent_[0], toParent_[1]})
@@ -523,16 +511,12 @@ class SteppedWindow {
         char byte = 0;
         return ::write(toChild_[1], &byte, 1) == 1 && done();
     }
-    int exitCode() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int exitCode() { return child_ ? child_->wait() : -1; }
 
   private:
     int toChild_[2] = {-1, -1};
     int toParent_[2] = {-1, -1};
-    pid_t pid_ = -1;
+    std::optional<ChildProcess> child_;
 };
 
 std::vector<std::string> storedNames(UserSymbolKind kind) {
@@ -643,7 +627,7 @@ int renamesOnto(const std::string& path, const std::function<void()>& work) {
 
 TEST_F(StoredSymbolsInProfile, AnImportStoresBothRecordsInOneWrite) {
     const std::string file = dir_.file("symbols.txt");
-    std::ofstream(file) << "v= 2\nf(x)= x*v\nw= 3\n";
+    writeFile(file, "v= 2\nf(x)= x*v\nw= 3\n");
     TransferOutcome outcome;
     EXPECT_EQ(renamesOnto(dir_.file("tallypad.ini"), [&] { outcome = importSymbols(file); }), 1);
     EXPECT_TRUE(outcome.succeeded());

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/process.h"
@@ -16,9 +13,11 @@
 #include "format/number_conventions.h"
 #include "functions/builtins.h"
 #include "functions/math_error.h"
+#include "support/child_process.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 #include "symbols/declarations.h"
 #include "symbols/symbol_transfer.h"
-#include "temp_dir.h"
 
 namespace {
 
@@ -86,14 +85,8 @@ class SymbolFiles : public testing::Test {
 
     std::string write(const std::string& name, const std::string& contents) const {
         std::string path = dir_.file(name);
-        std::ofstream(path, std::ios::binary) << contents;
+        writeFile(path, contents);
         return path;
-    }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     static std::string definition(const char* name) {
         const Symbol* s = symbolTable.find(name);
@@ -206,7 +199,7 @@ TEST_F(SymbolFiles, AnImportSharesOneAllowanceOfCalls) {
 TEST_F(SymbolFiles, OnlyARegularFileIsImported) {
     const std::string pipe = dir_.file("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& name : {pipe, std::string("/dev/null"), dir_.path().string()}) {
+    for (const std::string& name : {pipe, std::string("/dev/null"), dir_.path()}) {
         TransferOutcome outcome = importSymbols(name);
         EXPECT_EQ(outcome.message, ImportOpenFailed) << name;
         EXPECT_EQ(outcome.argument, name);
@@ -215,15 +208,9 @@ TEST_F(SymbolFiles, OnlyARegularFileIsImported) {
 
 // A device of endless bytes is refused before anything is read.
 TEST_F(SymbolFiles, AnEndlessDeviceIsNoSymbolFile) {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(20);
-        ::_exit(importSymbols("/dev/zero").message == ImportOpenFailed ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(
+        runInChild([] { return importSymbols("/dev/zero").message == ImportOpenFailed ? 0 : 1; }),
+        0);
 }
 
 TEST_F(SymbolFiles, DeclaringAFileForTheRunStoresNothing) {
@@ -325,7 +312,7 @@ TEST_F(SymbolFiles, TheLongestEditorFunctionExportsAndImportsAgain) {
     ASSERT_TRUE(exportSymbols(path).succeeded());
     resetProcessObjects();
     defineBuiltins(symbolTable, 0);
-    ASSERT_TRUE(importSymbols(path).succeeded()) << read(path).size();
+    ASSERT_TRUE(importSymbols(path).succeeded()) << readFile(path).size();
     EXPECT_EQ(definition("f"), stored);
 }
 
@@ -350,8 +337,8 @@ TEST_F(SymbolFiles, FilesThatCannotBeOpenedNameThemselves) {
     TransferOutcome out = exportSymbols(missing);
     EXPECT_EQ(out.message, ExportOpenFailed);
     EXPECT_EQ(out.argument, shown);
-    EXPECT_EQ(importSymbols(dir_.path().string()).message, ImportOpenFailed);
-    EXPECT_EQ(exportSymbols(dir_.path().string()).message, ExportOpenFailed);
+    EXPECT_EQ(importSymbols(dir_.path()).message, ImportOpenFailed);
+    EXPECT_EQ(exportSymbols(dir_.path()).message, ExportOpenFailed);
 }
 
 TEST_F(SymbolFiles, ExportWritesVariablesThenFunctionsInSlotOrder) {
@@ -363,7 +350,7 @@ TEST_F(SymbolFiles, ExportWritesVariablesThenFunctionsInSlotOrder) {
     symbolTable.remove("gone");
     std::string path = dir_.file("out.txt");
     ASSERT_TRUE(exportSymbols(path).succeeded());
-    EXPECT_EQ(read(path),
+    EXPECT_EQ(readFile(path),
               "third= 0,333333333333\n"
               "\xC3\xA4= 2,5\n"
               "f(x; y)= #*#1+#\n"
@@ -378,7 +365,7 @@ TEST_F(SymbolFiles, ExportFollowsTheDisplayConventionAndMode) {
     ASSERT_TRUE(declareFunction("f(x)", "x*1.5"));
     std::string path = dir_.file("ascii.txt");
     ASSERT_TRUE(exportSymbols(path).succeeded());
-    EXPECT_EQ(read(path), "v= 1.23E+03\nf(x)= #*1.5\n");
+    EXPECT_EQ(readFile(path), "v= 1.23E+03\nf(x)= #*1.5\n");
 }
 
 TEST_F(SymbolFiles, ValuesAModeCannotReadBackAreWrittenInTheNormalForm) {
@@ -387,11 +374,11 @@ TEST_F(SymbolFiles, ValuesAModeCannotReadBackAreWrittenInTheNormalForm) {
     std::string path = dir_.file("modes.txt");
     calcMode.displayMode = DisplayMode::FixedPoint;
     ASSERT_TRUE(exportSymbols(path).succeeded());
-    EXPECT_EQ(read(path), "big= 1E+20\nhalf= 2,50000000000\n");
+    EXPECT_EQ(readFile(path), "big= 1E+20\nhalf= 2,50000000000\n");
     calcMode.displayMode = DisplayMode::Base;
     calcMode.base = 16;
     ASSERT_TRUE(exportSymbols(path).succeeded());
-    EXPECT_EQ(read(path), "big= 1E+20\nhalf= 2,5\n");
+    EXPECT_EQ(readFile(path), "big= 1E+20\nhalf= 2,5\n");
 }
 
 TEST_F(SymbolFiles, ExportThenImportGivesTheSameSymbolsBack) {
@@ -431,9 +418,9 @@ TEST_F(SymbolFiles, ExportedValuesReadBackInEveryDisplayMode) {
         ASSERT_TRUE(declareVariable("b", "-0,25"));
         ASSERT_TRUE(exportSymbols(path).succeeded());
         symbolTable.clear();
-        ASSERT_TRUE(importSymbols(path).succeeded()) << read(path);
-        EXPECT_EQ(symbolTable.find("a")->value, 1234.5) << read(path);
-        EXPECT_EQ(symbolTable.find("b")->value, -0.25) << read(path);
+        ASSERT_TRUE(importSymbols(path).succeeded()) << readFile(path);
+        EXPECT_EQ(symbolTable.find("a")->value, 1234.5) << readFile(path);
+        EXPECT_EQ(symbolTable.find("b")->value, -0.25) << readFile(path);
     }
 }
 
@@ -444,34 +431,17 @@ TEST_F(SymbolFiles, ExportWritesIntoAPipe) {
     const std::string got = dir_.file("got.txt");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_TRUE(declareVariable("a", "1"));
-    pid_t reader = ::fork();
-    ASSERT_GE(reader, 0);
-    if (reader == 0) {
-        ::alarm(20);
-        std::ofstream(got, std::ios::binary) << read(pipe);
-        ::_exit(0);
-    }
+    ChildProcess reader([&] { writeFile(got, readFile(pipe)); });
     EXPECT_TRUE(exportSymbols(pipe).succeeded());
-    int status = 0;
-    ::waitpid(reader, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(read(got), "a= 1\n");
+    EXPECT_NE(reader.wait(), -1);
+    EXPECT_EQ(readFile(got), "a= 1\n");
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 // A user may write into /dev/null although not into /dev.
 TEST_F(SymbolFiles, ExportWritesIntoADeviceOutsideTheUsersDirectories) {
     ASSERT_TRUE(declareVariable("a", "1"));
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(20);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
-        ::_exit(exportSymbols("/dev/null").succeeded() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(runUnprivileged([] { return exportSymbols("/dev/null").succeeded() ? 0 : 1; }), 0);
     EXPECT_FALSE(std::filesystem::is_regular_file("/dev/null"));
 }
 
@@ -481,7 +451,7 @@ TEST_F(SymbolFiles, AFailedExportLeavesTheFileAsItWas) {
     functionList.addFunctionDeclaration("f", "(x)");
     symbolTable.defineUserFunction("f", "#\n+1");  // a definition no line can hold
     EXPECT_EQ(exportSymbols(path).message, ExportAborted);
-    EXPECT_EQ(read(path), "old= 1\n");
+    EXPECT_EQ(readFile(path), "old= 1\n");
 }
 
 }  // namespace

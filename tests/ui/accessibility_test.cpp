@@ -4,10 +4,10 @@
 #include <QtTest>
 #include <optional>
 
+#include "support/window_test.h"
 #include "ui/appearance.h"
 #include "ui/calc_template.h"
 #include "ui/keyboard_filter.h"
-#include "window_fixture.h"
 
 // What assistive tools read of the window, key by key from the template table, and how the
 // window follows the desktop's font.
@@ -20,16 +20,16 @@ QAccessibleInterface* accessible(QWidget* widget) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
 
+  public:
+    AccessibilityTest() : WindowTest(FixtureAtInit::Made) {}
+
   private slots:
-    void init() { fixture = std::make_unique<WindowFixture>(); }
     void cleanup() {
-        QString modal = fixture->unexpectedModal;
-        fixture.reset();
+        WindowTest::cleanup();
         QApplication::setFont(QFont());
-        QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
     }
 
     void everyKeyIsNamedInWords();
@@ -48,7 +48,6 @@ class AccessibilityTest : public QObject {
 
   private:
     std::optional<QRect> dialogFrameAt(int command, int points);
-    std::unique_ptr<WindowFixture> fixture;
 };
 
 // The frame of the dialog the command opens in a window under a desktop font of that size.

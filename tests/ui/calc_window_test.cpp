@@ -4,25 +4,21 @@
 #include "app/answers.h"
 #include "engine/error_codes.h"
 #include "functions/math_error.h"
+#include "support/window_test.h"
 #include "ui/calc_template.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
 #include "ui/result_line.h"
-#include "window_fixture.h"
 
 // Key and click sequences through the real window: what the input line, the result line,
 // the error state and the result history hold afterwards.
-class CalcWindowTest : public QObject {
+class CalcWindowTest : public WindowTest {
     Q_OBJECT
 
-  private slots:
-    void init() { fixture = std::make_unique<WindowFixture>(), fixture->open(); }
-    void cleanup() {
-        QString modal = fixture->unexpectedModal;
-        fixture.reset();
-        QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
-    }
+  public:
+    CalcWindowTest() : WindowTest(FixtureAtInit::Opened) {}
 
+  private slots:
     void everyKeyByPlaceCaptionAndEffect_data();
     void everyKeyByPlaceCaptionAndEffect();
     void sequences_data();
@@ -52,7 +48,6 @@ class CalcWindowTest : public QObject {
 
   private:
     void run(const QString& steps);
-    std::unique_ptr<WindowFixture> fixture;
 };
 
 // Steps separated by blanks: "#71" clicks button 71, "m2102" chooses popup item 2102,

@@ -10,19 +10,21 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "support/window_test.h"
 #include "symbols/declarations.h"
 #include "ui/help.h"
 #include "ui/help_pages.h"
 #include "ui/menu_commands.h"
-#include "window_fixture.h"
 
 // F1 through real key events on the window, its menus and the dialogs, the help items of the
 // window menu, and the pages themselves.
-class HelpTest : public QObject {
+class HelpTest : public WindowTest {
     Q_OBJECT
 
+  public:
+    HelpTest() : WindowTest(FixtureAtInit::Opened) {}
+
   private slots:
-    void init();
     void cleanup();
 
     void f1OnTheWindow_data();
@@ -42,20 +44,12 @@ class HelpTest : public QObject {
     QTextBrowser* browser() const {
         return helpWindow() ? helpWindow()->findChild<QTextBrowser*>() : nullptr;
     }
-    std::unique_ptr<WindowFixture> fixture;
 };
-
-void HelpTest::init() {
-    fixture = std::make_unique<WindowFixture>();
-    fixture->open();
-}
 
 // The help window belongs to the calculator window and goes with it.
 void HelpTest::cleanup() {
-    QString modal = fixture->unexpectedModal;
-    fixture.reset();
+    WindowTest::cleanup();
     QVERIFY(!helpWindow());
-    QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
 }
 
 void HelpTest::f1OnTheWindow_data() {

@@ -3,10 +3,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/window_fixture.h"
 #include "ui/calc_template.h"
 #include "ui/icons.h"
 #include "ui/program_icon.h"
-#include "window_fixture.h"
 
 // The keypad icons and the program icon are painted at the size and device-pixel ratio asked
 // for, and the SVG of the program icon holds the same shapes as the painted one.
@@ -120,7 +120,7 @@ void IconsTest::theWindowsIconsScale() {
     }
     QCOMPARE(fixture->window->windowIcon().pixmap(QSize(256, 256)).size(), QSize(256, 256));
     QVERIFY(fixture->window->windowIcon().availableSizes().contains(QSize(48, 48)));
-    QVERIFY2(fixture->unexpectedModal.isEmpty(), qPrintable(fixture->unexpectedModal));
+    fixture->checkNoUnexpectedBox();
 }
 
 // The SVG's rectangles, painted as they read, give the painted icon pixel for pixel.

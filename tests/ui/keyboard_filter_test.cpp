@@ -4,22 +4,18 @@
 #include <QSpontaneKeyEvent>
 #include <QtTest>
 
+#include "support/window_test.h"
 #include "ui/keyboard_filter.h"
-#include "window_fixture.h"
 
 // The key-to-button and key-to-command tables, and what the filter does to keys that reach
 // the real window.
-class KeyboardFilterTest : public QObject {
+class KeyboardFilterTest : public WindowTest {
     Q_OBJECT
 
-  private slots:
-    void init() { fixture = std::make_unique<WindowFixture>(); }
-    void cleanup() {
-        QString modal = fixture->unexpectedModal;
-        fixture.reset();
-        QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
-    }
+  public:
+    KeyboardFilterTest() : WindowTest(FixtureAtInit::Made) {}
 
+  private slots:
     void padButtons_data();
     void padButtons();
     void keyCommands_data();
@@ -41,9 +37,6 @@ class KeyboardFilterTest : public QObject {
     void enteredTextHoldsNoLineBreak();
     void droppedTextIsCleanedAsPasted();
     void backspaceAfterResultRecallsInput();
-
-  private:
-    std::unique_ptr<WindowFixture> fixture;
 };
 
 void KeyboardFilterTest::padButtons_data() {

@@ -3,10 +3,10 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "support/window_test.h"
 #include "ui/keyboard_filter.h"
 #include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
-#include "window_fixture.h"
 
 // The keys every desktop program has, through the real window: copying, the popup menu
 // without a Menu key, closing, and the shortcuts the menus show.
@@ -53,19 +53,16 @@ QAction* findAction(const QList<QAction*>& actions, int id) {
 
 Q_DECLARE_METATYPE(Setup)
 
-class KeyboardHabitsTest : public QObject {
+class KeyboardHabitsTest : public WindowTest {
     Q_OBJECT
+
+  public:
+    KeyboardHabitsTest() : WindowTest(FixtureAtInit::Opened) {}
 
   private slots:
     void init() {
-        fixture = std::make_unique<WindowFixture>();
-        fixture->open();
+        WindowTest::init();
         QGuiApplication::clipboard()->setText("before");
-    }
-    void cleanup() {
-        QString modal = fixture->unexpectedModal;
-        fixture.reset();
-        QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
     }
 
     void clipboardKeys_data();
@@ -78,9 +75,6 @@ class KeyboardHabitsTest : public QObject {
     void menusShowTheirShortcuts_data();
     void menusShowTheirShortcuts();
     void shortcutsTakeNoMappedKey();
-
-  private:
-    std::unique_ptr<WindowFixture> fixture;
 };
 
 void KeyboardHabitsTest::clipboardKeys_data() {

@@ -2,21 +2,21 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "support/window_test.h"
 #include "ui/keypad_button.h"
-#include "window_fixture.h"
 
 // The keys as drawn: faces flat in their group's colours whatever the style and the desktop's
 // palette, and a pressed look that keeps the key recognisable.
-class KeypadLookTest : public QObject {
+class KeypadLookTest : public WindowTest {
     Q_OBJECT
 
+  public:
+    KeypadLookTest() : WindowTest(FixtureAtInit::Opened) {}
+
   private slots:
-    void init() { fixture = std::make_unique<WindowFixture>(), fixture->open(); }
     void cleanup() {
-        QString modal = fixture->unexpectedModal;
-        fixture.reset();
+        WindowTest::cleanup();
         QApplication::setPalette(QPalette());
-        QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
     }
 
     void facesAreFlatInEveryStyle_data();
@@ -24,9 +24,6 @@ class KeypadLookTest : public QObject {
     void heldKeysShowPressed_data();
     void heldKeysShowPressed();
     void keyHeldWithAnimationShowsPressed();
-
-  private:
-    std::unique_ptr<WindowFixture> fixture;
 };
 
 namespace {

@@ -2,9 +2,9 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "support/window_fixture.h"
 #include "ui/appearance.h"
 #include "ui/popup_menu.h"
-#include "window_fixture.h"
 
 // What each mode, base, angle and precision item does to the calculator mode, chosen through
 // the window, and which system-menu items an error shown takes away.
@@ -168,7 +168,7 @@ void MenuCommandsTest::modeItemsSelectTheirMode() {
     for (QAction* action : menu->findChildren<QAction*>())
         if (action->data().toInt() == id) QVERIFY(action->isChecked());
     fixture.close();
-    QVERIFY(fixture.unexpectedModal.isEmpty());
+    fixture.checkNoUnexpectedBox();
 }
 
 void MenuCommandsTest::errorStateDisablesTheSettingsItems_data() {
@@ -211,7 +211,7 @@ void MenuCommandsTest::errorStateDisablesTheSettingsItems() {
     QVERIFY(!fixture.window->errorShown());
     QVERIFY(item->isEnabled());
     fixture.close();
-    QVERIFY(fixture.unexpectedModal.isEmpty());
+    fixture.checkNoUnexpectedBox();
 }
 
 // After the window commands that the frame keeps, separators (id 0) group the additions.
@@ -224,7 +224,7 @@ void MenuCommandsTest::systemMenuAppendsTheAdditionsInOrder() {
     for (QAction* action : menu->actions().mid(2)) ids << action->data().toInt();
     QCOMPARE(ids, QList<int>({0, 2001, 0, 2010, 2011, 0, 1400, 0, 2002, 2003, 1200}));
     fixture.close();
-    QVERIFY(fixture.unexpectedModal.isEmpty());
+    fixture.checkNoUnexpectedBox();
 }
 
 QTEST_MAIN(MenuCommandsTest)

@@ -3,19 +3,17 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "app/qt_startup.h"
 #include "storage/profile.h"
 #include "storage/profile_records.h"
+#include "support/files.h"
+#include "support/window_test.h"
 #include "ui/help.h"
 #include "ui/help_pages.h"
-#include "window_fixture.h"
 
 static_assert(sizeof(Options) == 28, "the record is the fields back to back");
 
@@ -54,14 +52,6 @@ QByteArray recordOf(const Options& o) {
     return QByteArray(reinterpret_cast<const char*>(&o), sizeof o);
 }
 
-QString fileText(const QString& path) {
-    std::ifstream in(path.toStdString());
-    if (!in) return "<none>";
-    std::stringstream text;
-    text << in.rdbuf();
-    return QString::fromStdString(text.str());
-}
-
 // The ids of the controls among these that are checked (or disabled), in this order.
 QString controlIds(const QDialog& dialog, const std::function<bool(QAbstractButton*)>& test) {
     static const int ids[] = {1412, 1411, 1413, 1421, 1422, 1423,
@@ -89,8 +79,11 @@ void clickControl(QWidget* control) {
 
 // The Options dialog driven as a user drives it, through the window's command 1400, and
 // what each option then does in the window; a real profile in a temporary home.
-class OptionsDialogTest : public QObject {
+class OptionsDialogTest : public WindowTest {
     Q_OBJECT
+
+  public:
+    OptionsDialogTest() : WindowTest(FixtureAtInit::Later) {}
 
   private slots:
     void init();
@@ -120,24 +113,17 @@ class OptionsDialogTest : public QObject {
     void playDialog(QDialog& dialog, const QString& steps);
     void playWindow(const QString& steps);
     std::optional<QByteArray> record() const;
-    QString historyPath() const { return home->filePath("tallypad.his"); }
-
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<WindowFixture> fixture;
+    QString historyPath() const { return homeFile("tallypad.his"); }
 };
 
 void OptionsDialogTest::init() {
-    home = std::make_unique<QTemporaryDir>();
-    QVERIFY(home->isValid());
-    qputenv("TALLYPAD_HOME", home->path().toLocal8Bit());
+    useOwnHome();
 }
 
 void OptionsDialogTest::cleanup() {
-    QString modal = fixture ? fixture->unexpectedModal : QString();
-    fixture.reset();
+    WindowTest::cleanup();
     profile.close();
     setNationalDecimalSeparator(',');
-    QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
 }
 
 // A run of the program up to its open window. Given options are stored first, so that the
@@ -162,7 +148,7 @@ void OptionsDialogTest::finish() {
 
 std::optional<QByteArray> OptionsDialogTest::record() const {
     Profile reader;
-    if (!reader.openForReading(home->filePath("tallypad.ini").toStdString())) return std::nullopt;
+    if (!reader.openForReading(home->file("tallypad.ini"))) return std::nullopt;
     QByteArray bytes(64, '\0');
     std::size_t size = bytes.size();
     if (!reader.queryData(ProfileApplication, "OPTIONS", bytes.data(), size)) return std::nullopt;
@@ -849,7 +835,7 @@ void OptionsDialogTest::historyFileAtOk() {
     QFETCH(QString, fileAtOk);
     QFETCH(QString, history);
     QFETCH(QString, fileAtExit);
-    std::ofstream(historyPath().toStdString()) << "b\na\n";
+    writeFile(historyPath().toStdString(), "b\na\n");
     this->start(start);
     playWindow("m <Enter>");
     // Each dialog run ends at its OK or Cancel.

@@ -1,24 +1,25 @@
 #include <QCursor>
 #include <QMenu>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "app/qt_startup.h"
 #include "app/qt_termination.h"
 #include "storage/profile.h"
 #include "storage/profile_records.h"
+#include "support/files.h"
+#include "support/window_test.h"
 #include "ui/popup_menu.h"
-#include "window_fixture.h"
 
 // What a run leaves in its home directory, and what the next run makes of it: the start-up
 // and shut-down of the real program around the real window, in a temporary home.
-class PersistenceTest : public QObject {
+class PersistenceTest : public WindowTest {
     Q_OBJECT
+
+  public:
+    PersistenceTest() : WindowTest(FixtureAtInit::Later) {}
 
   private slots:
     void init();
@@ -42,24 +43,17 @@ class PersistenceTest : public QObject {
     void openWindow();
     void finish();
     std::optional<QByteArray> record(const char* key) const;
-    QString profilePath() const { return home->filePath("tallypad.ini"); }
-    QString historyPath() const { return home->filePath("tallypad.his"); }
-
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<WindowFixture> fixture;
+    QString profilePath() const { return homeFile("tallypad.ini"); }
+    QString historyPath() const { return homeFile("tallypad.his"); }
 };
 
 void PersistenceTest::init() {
-    home = std::make_unique<QTemporaryDir>();
-    QVERIFY(home->isValid());
-    qputenv("TALLYPAD_HOME", home->path().toLocal8Bit());
+    useOwnHome();
 }
 
 void PersistenceTest::cleanup() {
-    QString modal = fixture ? fixture->unexpectedModal : QString();
-    fixture.reset();
+    WindowTest::cleanup();
     profile.close();
-    QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
 }
 
 void PersistenceTest::start(std::vector<const char*> arguments) {
@@ -92,13 +86,6 @@ QByteArray doubleBytes(double value) {
     QByteArray bytes(8, '\0');
     std::memcpy(bytes.data(), &value, 8);
     return bytes;
-}
-
-QString fileText(const QString& path) {
-    std::ifstream in(path.toStdString());
-    std::stringstream text;
-    text << in.rdbuf();
-    return QString::fromStdString(text.str());
 }
 
 void PersistenceTest::recordsWrittenAtExitComeBack() {
@@ -319,7 +306,7 @@ void PersistenceTest::newerProfileRefusedWritesOnlyTheAnswer() {
         const QByteArray newer = QByteArray::fromHex("00000202");
         writer.writeData(ProfileApplication, "VERSION", newer.data(), newer.size());
     }
-    std::ofstream(historyPath().toStdString()) << "kept\n";
+    writeFile(historyPath().toStdString(), "kept\n");
     start();
     lastAnswer = 5;  // as if read from the profile
     fixture->expect(QMessageBox::No);
@@ -339,8 +326,8 @@ void PersistenceTest::newerProfileRefusedWritesOnlyTheAnswer() {
 // "/import" at start-up declares the file's symbols and stores them; the next run loads them
 // from the profile alone, and the popup menu offers their names.
 void PersistenceTest::importedSymbolsAreStoredAndOffered() {
-    const QString file = home->filePath("symbols.txt");
-    std::ofstream(file.toStdString()) << "rate= 3\nsq(x)= x*x\n";
+    const QString file = homeFile("symbols.txt");
+    writeFile(file.toStdString(), "rate= 3\nsq(x)= x*x\n");
     start({"/import", qPrintable(file)});
     openWindow();
     finish();

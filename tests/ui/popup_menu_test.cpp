@@ -3,8 +3,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "support/window_fixture.h"
 #include "ui/popup_menu.h"
-#include "window_fixture.h"
 
 // Which items the popup menu offers per context and mode, and where the check marks go.
 class PopupMenuTest : public QObject {
@@ -117,7 +117,7 @@ void PopupMenuTest::symbolItemsShowLeadingNames() {
     variableList.clear();
     functionList.clear();
     fixture.close();
-    QVERIFY(fixture.unexpectedModal.isEmpty());
+    fixture.checkNoUnexpectedBox();
 }
 
 void PopupMenuTest::checksFollowTheMode() {
@@ -151,7 +151,7 @@ void PopupMenuTest::windowMenusFollowItsState() {
         if (action->data().toInt() == 2001 && !action->isEnabled()) disabled << action;
     QCOMPARE(disabled.size(), 1);
     fixture.close();
-    QVERIFY(fixture.unexpectedModal.isEmpty());
+    fixture.checkNoUnexpectedBox();
 }
 
 // The real opening: a context-menu request over the result line, answered by choosing
@@ -180,7 +180,7 @@ void PopupMenuTest::rightClickOnResultLineOffersModesInPlace() {
     QCOMPARE(calcMode.displayMode, DisplayMode::Scientific);
     QVERIFY(fixture.result().contains('E'));
     fixture.close();
-    QVERIFY(fixture.unexpectedModal.isEmpty());
+    fixture.checkNoUnexpectedBox();
 }
 
 void PopupMenuTest::popupIsWorkedByKeyboard_data() {
@@ -245,7 +245,7 @@ void PopupMenuTest::popupIsWorkedByKeyboard() {
         QCOMPARE(lastAnswer, 7.0);
     }
     fixture.close();
-    QVERIFY(fixture.unexpectedModal.isEmpty());
+    fixture.checkNoUnexpectedBox();
 }
 
 QTEST_MAIN(PopupMenuTest)

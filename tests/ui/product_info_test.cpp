@@ -4,10 +4,10 @@
 #include <QtTest>
 #include <optional>
 
+#include "support/window_fixture.h"
 #include "ui/presentation_font.h"
 #include "ui/product_info.h"
 #include "ui/splash_picture.h"
-#include "window_fixture.h"
 
 Q_DECLARE_METATYPE(QColor)
 
@@ -327,7 +327,7 @@ void ProductInfoTest::menuItemOpensTheBoxOverTheWindow() {
                             .arg(seen->center().y())
                             .arg(owner.x())
                             .arg(owner.y())));
-    QVERIFY2(fixture.unexpectedModal.isEmpty(), qPrintable(fixture.unexpectedModal));
+    fixture.checkNoUnexpectedBox();
 }
 
 void ProductInfoTest::presentationFontNames_data() {

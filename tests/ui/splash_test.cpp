@@ -1,20 +1,22 @@
 #include <QLabel>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <vector>
 
 #include "app/qt_startup.h"
 #include "storage/profile.h"
+#include "support/window_test.h"
 #include "ui/product_info.h"
 #include "ui/splash.h"
-#include "window_fixture.h"
 
 // The splash during the real start-up sequence: when it comes up, which progress texts it
 // shows at which point of start-up, and that it is gone once the window is ready.
-class SplashTest : public QObject {
+class SplashTest : public WindowTest {
     Q_OBJECT
+
+  public:
+    SplashTest() : WindowTest(FixtureAtInit::Later) {}
 
   private slots:
     void init();
@@ -22,9 +24,6 @@ class SplashTest : public QObject {
     void progressTextsInStartUpOrder_data();
     void progressTextsInStartUpOrder();
     void splashGoesWhenTheProfileCannotBeOpened();
-
-  private:
-    std::unique_ptr<QTemporaryDir> home;
 };
 
 namespace {
@@ -79,9 +78,7 @@ int startWith(std::vector<const char*> arguments) {
 }  // namespace
 
 void SplashTest::init() {
-    home = std::make_unique<QTemporaryDir>();
-    QVERIFY(home->isValid());
-    qputenv("TALLYPAD_HOME", home->path().toLocal8Bit());
+    useOwnHome();
     resetProcessObjects();
 }
 
@@ -126,7 +123,7 @@ void SplashTest::progressTextsInStartUpOrder() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         QVERIFY2(widget->objectName() != "1200" || !widget->isVisible(), "a splash stayed up");
     QVERIFY(!startingUp);
-    QVERIFY2(fixture.unexpectedModal.isEmpty(), qPrintable(fixture.unexpectedModal));
+    fixture.checkNoUnexpectedBox();
     fixture.close();
     finishShell();
 }

@@ -17,9 +17,9 @@
 #include "app/qt_startup.h"
 #include "storage/file_lock.h"
 #include "storage/input_history.h"
+#include "support/window_fixture.h"
 #include "ui/calc_window.h"
 #include "ui/symbol_file_commands.h"
-#include "window_fixture.h"
 
 // Start-up that cannot go on as the user would expect: a profile that cannot be written,
 // and a logout that arrives while a start-up message is open.

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
 #include <cstring>
@@ -12,13 +11,13 @@
 #include "base/messages.h"
 #include "format/number_conventions.h"
 #include "storage/profile.h"
+#include "support/window_test.h"
 #include "symbols/declarations.h"
 #include "symbols/stored_symbols.h"
 #include "ui/cp850_text.h"
 #include "ui/help.h"
 #include "ui/help_pages.h"
 #include "ui/popup_menu.h"
-#include "window_fixture.h"
 
 // The two symbol editors opened from the window's menu commands and driven by keys and
 // clicks; afterwards the fields, the buttons, the message shown, the profile's records and
@@ -102,8 +101,11 @@ QString submenuNames(const CalcWindow& window, int submenu) {
 
 }  // namespace
 
-class SymbolEditorTest : public QObject {
+class SymbolEditorTest : public WindowTest {
     Q_OBJECT
+
+  public:
+    SymbolEditorTest() : WindowTest(FixtureAtInit::Made) {}
 
   private slots:
     void init();
@@ -137,25 +139,20 @@ class SymbolEditorTest : public QObject {
     void checkRun(int command, const QStringList& steps, int message, const QString& key,
                   const QString& stored, int submenu, const QString& menu);
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<WindowFixture> fixture;
     std::function<void(QDialog&)> inspect;  // runs on the open editor before it is closed
     QString seenMessage;
 };
 
 void SymbolEditorTest::init() {
-    home = std::make_unique<QTemporaryDir>();
-    QVERIFY(home->isValid());
-    fixture = std::make_unique<WindowFixture>();
-    QVERIFY(profile.open(home->filePath("tallypad.ini").toStdString()));
+    home = std::make_unique<TempDir>();
+    WindowTest::init();
+    QVERIFY(profile.open(home->file("tallypad.ini")));
     inspect = nullptr;
 }
 
 void SymbolEditorTest::cleanup() {
-    QString modal = fixture->unexpectedModal;
-    fixture.reset();
+    WindowTest::cleanup();
     profile.close();
-    QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
 }
 
 // "v:name=definition" declares a variable, "f:declaration=definition" a function.

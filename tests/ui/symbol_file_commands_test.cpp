@@ -1,21 +1,23 @@
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
 #include "storage/profile.h"
+#include "support/files.h"
+#include "support/window_test.h"
 #include "symbols/declarations.h"
 #include "symbols/stored_symbols.h"
 #include "symbols/symbol_table.h"
 #include "ui/symbol_file_commands.h"
-#include "window_fixture.h"
 
 // "Import symbols..." and "Export symbols..." through the window: the names the dialogs
 // propose, what a cancel leaves, the messages of failed transfers, and a round trip.
-class SymbolFileCommandsTest : public QObject {
+class SymbolFileCommandsTest : public WindowTest {
     Q_OBJECT
+
+  public:
+    SymbolFileCommandsTest() : WindowTest(FixtureAtInit::Made) {}
 
   private slots:
     void init();
@@ -40,20 +42,17 @@ class SymbolFileCommandsTest : public QObject {
         QWidget* owner;
     };
     void answer(QList<std::optional<QString>> replies);
-    QString path(const QString& name) const { return dir->filePath(name); }
+    QString path(const QString& name) const { return homeFile(name); }
     void writeFile(const QString& name, const QByteArray& text) const;
     QByteArray readFile(const QString& name) const;
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<WindowFixture> fixture;
     QList<std::optional<QString>> replies_;
     QList<Question> asked;
 };
 
 void SymbolFileCommandsTest::init() {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    fixture = std::make_unique<WindowFixture>();
+    home = std::make_unique<TempDir>();
+    WindowTest::init();
     QVERIFY(profile.open(path("tallypad.ini").toStdString()));
     fixture->open();
     clearSymbolFileName();
@@ -63,10 +62,8 @@ void SymbolFileCommandsTest::init() {
 
 void SymbolFileCommandsTest::cleanup() {
     setSymbolFileChooser({});
-    QString modal = fixture->unexpectedModal;
-    fixture.reset();
+    WindowTest::cleanup();
     profile.close();
-    QVERIFY2(modal.isEmpty(), qPrintable("unexpected message box: " + modal));
     QVERIFY2(replies_.isEmpty(), "a dialog that was expected did not open");
 }
 
@@ -79,14 +76,11 @@ void SymbolFileCommandsTest::answer(QList<std::optional<QString>> replies) {
 }
 
 void SymbolFileCommandsTest::writeFile(const QString& name, const QByteArray& text) const {
-    QFile file(path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    QVERIFY(::writeFile(path(name).toStdString(), text.toStdString()));
 }
 
 QByteArray SymbolFileCommandsTest::readFile(const QString& name) const {
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray::fromStdString(::readFile(path(name).toStdString()));
 }
 
 // Both dialogs share one field: "symbols.txt" until a name is chosen, then the name chosen
@@ -132,7 +126,7 @@ void SymbolFileCommandsTest::cancelChangesNothing() {
     answer({std::nullopt});
     fixture->window->command(command);
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files),
+    QCOMPARE(QDir(QString::fromStdString(home->path())).entryList(QDir::Files),
              (QStringList{"tallypad.ini", "tallypad.ini.lock"}));
     QCOMPARE(profile.querySize(ProfileApplication, VariablesKey), stored);
     QCOMPARE(symbolFileName(), QStringLiteral("symbols.txt"));
