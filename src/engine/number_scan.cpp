@@ -1,3 +1,7 @@
+// Speed, bench_engine's whole EXE: fraction digits summed in integers make RealLiteral 51 ns (92
+// with the checked loop alone); the integer digit and eight-digit loops make LongIntegerLiteral
+// 58 ns (68 without both, 63 without the eight-digit one).
+
 #include "engine/number_scan.h"
 
 #include <algorithm>
@@ -21,6 +25,18 @@ constexpr double MaxDouble = std::numeric_limits<double>::max();
 constexpr double MinNormal = std::numeric_limits<double>::min();
 // A fraction digit worth less than this, relative to the leading digit, is lost in a double.
 constexpr double SignificanceLimit = 5 * 0x1p-52;
+// The most significant digits a decimal fraction may have; the other bases take it scaled by
+// 10 / b (1280, 320 and 160 digits). Decimal first: its division is folded, one by b is slow.
+constexpr int DecimalDigitCap = 256;
+constexpr int digitCapOf(int b) {
+    return b == 10 ? DecimalDigitCap : DecimalDigitCap * 10 / b;
+}
+// From the 15th significant decimal on (scaled alike for the other bases) a fraction digit may
+// fall below a double's precision: the significance check looks at those only.
+constexpr int DecimalCheckFrom = 15;
+constexpr int checkFromOf(int b) {
+    return b == 10 ? DecimalCheckFrom : DecimalCheckFrom * 10 / b;
+}
 // Enough to run any non-zero mantissa into the range limits; larger exponents saturate.
 constexpr int ExponentCap = 1000000;
 
@@ -215,12 +231,12 @@ bool fraction(Scan& n) {
     if (!(n.flags & (n.byte() == ',' ? DecimalComma : DecimalPoint))) return n.fail(InvalidNumber);
     ++n.p;
     while (n.p < n.size && is(n.byte(), charclass::NumberBlank)) ++n.p;
-    const int digitCap = n.b == 10 ? 256 : 2560 / n.b;
+    const int digitCap = digitCapOf(n.b);
     const int capError = n.b == 10 ? TooManyDecimals : InvalidNumber;
-    const int checkFrom = n.b == 10 ? 15 : 150 / n.b;
+    const int checkFrom = checkFromOf(n.b);
     int j = 0;  // fraction digits
-    // Decimal digits up to the checkFrom-th significant one, summed as an integer: the
-    // significance check fails no digit before the 16th, and 15 digits stay below 2^53.
+    // Decimal digits up to the checkFrom-th significant one, summed as an integer: the check
+    // could refuse none of them, and 15 digits stay below 2^53.
     std::int64_t exact = 0;
     if (n.b == 10) {
         const unsigned char* s = n.s;
@@ -229,9 +245,6 @@ bool fraction(Scan& n) {
             while (s[p] == '0') ++p;
         const int significant = p;
         const int end = p + std::max(checkFrom - n.sig, 0);
-        for (std::int64_t eight;
-             p + 8 <= std::min(end, n.size) && (eight = eightDigitsAt(s + p)) >= 0; p += 8)
-            exact = exact * 100000000 + eight;
         for (unsigned d; p < end && (d = s[p] - '0') < 10; ++p) exact = exact * 10 + d;
         n.sig += p - significant;
         j = p - n.p;

@@ -40,20 +40,22 @@ constexpr const char* TooBig = "Too big for notation";
     return text;
 }
 
-// printf's %.*G or %.*E text (with '#', the point is kept), from std::to_chars: the same
-// text, compared over many millions of doubles at every precision, at a fraction of the cost.
-// The 'e' is upper-cased as with %G and %E; a failed conversion leaves the work to printf.
-std::optional<std::string> chars(double x, std::chars_format format, int precision, bool point) {
-    char buffer[FormatBufferSize];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, x, format, precision);
-    if (error != std::errc{}) return std::nullopt;
-    std::string text(buffer, end);
-    std::size_t e = text.find('e');
-    if (e != std::string::npos) {
-        text[e] = 'E';
-        if (point && text.find('.') == std::string::npos) text.insert(e, 1, '.');
-    }
-    return text;
+// printf's %.*G, %#.*E or %.*f text from std::to_chars, written into a buffer of
+// FormatBufferSize bytes: the same text, compared over many millions of doubles at every
+// precision, at a fraction of the cost. The 'e' is upper-cased as with %G and %E, and a
+// scientific mantissa keeps its point. Nothing for infinities and NaN, which read the same in
+// every mode, or where the conversion fails (printf does that work).
+char* writeChars(char* out, double x, std::chars_format format, int precision) {
+    if (!std::isfinite(x)) return nullptr;
+    auto [end, error] = std::to_chars(out, out + FormatBufferSize - 2, x, format, precision);
+    if (error != std::errc{}) return nullptr;
+    char* e = std::find(out, end, 'e');
+    if (e == end) return end;
+    *e = 'E';
+    if (format != std::chars_format::scientific || std::find(out, e, '.') != e) return end;
+    std::move_backward(e, end, end + 1);
+    *e = '.';
+    return end + 1;
 }
 
 // %.*G of an integer of at most precision digits is those digits: there is nothing to round,
@@ -212,19 +214,19 @@ std::string binary(std::uint32_t u) {
     return text.substr(first);
 }
 
-// The Normal and Scientific texts of the integer digits, written into a buffer of
-// FormatBufferSize bytes; nullptr where those do not hold x (the library's conversions do).
+// The Normal and Scientific texts, written into a buffer of FormatBufferSize bytes: from the
+// integer digits where those hold x, from to_chars elsewhere; nullptr as for writeChars.
 char* writeNormalText(char* buffer, double x, int precision) {
     if (char* end = writeShortInteger(buffer, x, precision)) return end;
     if (auto d = roundedDigits(x, precision))
         return writeGeneral(buffer, std::signbit(x), *d, precision);
-    return nullptr;
+    return writeChars(buffer, x, std::chars_format::general, precision);
 }
 
 char* writeScientificText(char* buffer, double x, int precision) {
     if (auto d = roundedDigits(x, precision))
         return writeScientific(buffer, std::signbit(x), *d, precision);
-    return nullptr;
+    return writeChars(buffer, x, std::chars_format::scientific, precision - 1);
 }
 
 }  // namespace
@@ -234,7 +236,6 @@ std::string formatNormal(double x, const CalcMode& mode) {
     char buffer[FormatBufferSize];
     if (char* end = writeNormalText(buffer, x, precision)) return std::string(buffer, end);
     if (auto text = nonFiniteText(x)) return std::move(*text);
-    if (auto text = chars(x, std::chars_format::general, precision, false)) return std::move(*text);
     return print("%.*G", precision, x);
 }
 
@@ -243,8 +244,6 @@ std::string formatScientific(double x, const CalcMode& mode) {
     char buffer[FormatBufferSize];
     if (char* end = writeScientificText(buffer, x, precision)) return std::string(buffer, end);
     if (auto text = nonFiniteText(x)) return std::move(*text);
-    if (auto text = chars(x, std::chars_format::scientific, precision - 1, true))
-        return std::move(*text);
     return print("%#.*E", precision - 1, x);
 }
 
@@ -272,6 +271,9 @@ std::string formatFixed(double x, const CalcMode& mode) {
     const int decimals = precisionOf(mode) - 1;
     if (auto scaled = roundedFraction(x, decimals))
         return fixedText(std::signbit(x), *scaled, decimals);
+    char buffer[FormatBufferSize];
+    if (char* end = writeChars(buffer, x, std::chars_format::fixed, decimals))
+        return std::string(buffer, end);
     return print("%.*f", decimals, x);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -148,6 +149,46 @@ TEST(RoundedDigits, FormattersMatchPrintf) {
             if (std::fabs(value) < 1E16) {
                 std::snprintf(expected, sizeof expected, "%.*f", precision - 1, value);
                 compare(formatFixed(value, mode), expected, "%.*f", precision - 1);
+            }
+        }
+    }
+    if (std::getenv("TALLYPAD_DIFFERENTIAL_VALUES"))
+        std::cout << comparisons << " comparisons, " << mismatches << " mismatches\n";
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The figures in rounded_digits.cpp hold it against std::to_chars: where the routine gives
+// digits, they are the library's, at every precision and every count of decimals.
+TEST(RoundedDigits, DigitsAreToCharsDigits) {
+    int mismatches = 0;
+    std::size_t comparisons = 0;
+    auto compare = [&](std::string text, std::uint64_t digits, int exponent, const char* kind,
+                       double value, int precision) {
+        ++comparisons;
+        const std::size_t e = std::min(text.find('e'), text.size());
+        const int expected = e < text.size() ? std::atoi(text.c_str() + e + 1) : exponent;
+        text.resize(e);
+        std::erase(text, '.');
+        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+        if ((text != std::to_string(digits) || expected != exponent) && ++mismatches <= 20)
+            ADD_FAILURE() << kind << " " << precision << " of " << value << ": " << text << "e"
+                          << expected << " got " << digits << "e" << exponent;
+    };
+    char text[FormatBufferSize];
+    for (double value : differentialValues(sampleSize())) {
+        if (!std::isfinite(value)) continue;
+        const double magnitude = std::fabs(value);
+        for (int precision = 1; precision <= 17; ++precision) {
+            if (auto d = roundedDigits(value, precision)) {
+                const auto end = std::to_chars(text, text + sizeof text, magnitude,
+                                               std::chars_format::scientific, precision - 1);
+                compare({text, end.ptr}, d->digits, d->exponent, "scientific", value, precision);
+            }
+            if (magnitude >= 1E16) continue;
+            if (auto scaled = roundedFraction(value, precision - 1)) {
+                const auto end = std::to_chars(text, text + sizeof text, magnitude,
+                                               std::chars_format::fixed, precision - 1);
+                compare({text, end.ptr}, *scaled, 0, "fixed", value, precision - 1);
             }
         }
     }
