@@ -85,6 +85,8 @@ constexpr MenuRow rows[] = {
     {2010, System, Item, "~Import symbols...", ImportSymbols},
     {2011, System, Item, "~Export symbols...", ExportSymbols},
     {0, System, Separator},
+    keyed({2020, System, Item, "P~lot...", Plot}, "Ctrl+G"),
+    {0, System, Separator},
     offInError({1400, System, Item, "~Options...", Options}),
     {0, System, Separator},
     {2002, System, Item, "Intro~duction", Introduction},
