@@ -24,9 +24,11 @@ constexpr HelpEntry helpTable[] = {
     {CalculatorWindowId, 2200, 2264, 3001},  // "Variables" and its names
     {CalculatorWindowId, 2300, 2364, 3001},  // "Functions" and its names
     {CalculatorWindowId, 2010, 2011, 4020},  // importing and exporting symbols
+    {CalculatorWindowId, 2020, 2020, 4030},  // "Plot..."
     {1200, 0, 0, 6001},                      // product information
     {1400, 0, 0, 4100},                      // options
     {1100, 0, 0, 3001},                      // the symbol editors
+    {1500, 0, 0, 4030},                      // the plot window
 };
 
 }  // namespace
