@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -61,12 +60,12 @@ void drawCurve(QPainter& painter, const Mapping& map, const Curve& curve, QColor
     QPen pen(colour, 2);
     pen.setCosmetic(true);
     painter.setPen(pen);
+    QPolygonF points;
     for (const Polyline& line : curve.polylines) {
-        QPainterPath path(QPointF(map.px(line.front().x), map.py(line.front().y)));
-        for (std::size_t i = 1; i < line.size(); ++i)
-            path.lineTo(map.px(line[i].x), map.py(line[i].y));
-        if (line.size() == 1) path.lineTo(path.currentPosition() + QPointF(0.5, 0));
-        painter.drawPath(path);
+        points.clear();
+        for (const PlotPoint& p : line) points.append(QPointF(map.px(p.x), map.py(p.y)));
+        if (line.size() == 1) points.append(points.front() + QPointF(0.5, 0));
+        painter.drawPolyline(points);
     }
 }
 
