@@ -153,7 +153,9 @@ void PlotWindowTest::tanShowsNoLineThroughItsPoles() {
     const QString png = home->filePath("tan.png");
     QVERIFY(plot->exportPng(png));
     QImage image(png);
-    for (double pole : {-std::numbers::pi / 2, std::numbers::pi / 2}) {
+    // Some poles fail at their nearest double ("Domain error (tan)"), others only jump.
+    for (int k : {-5, -3, -1, 1, 3, 5}) {
+        const double pole = k * std::numbers::pi / 2;
         const int column =
             int(std::lround((pole - view->xMin()) / (view->xMax() - view->xMin()) * image.width()));
         int coloured = 0;
