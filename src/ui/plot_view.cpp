@@ -162,7 +162,7 @@ void PlotView::sampleIfNeeded(QSize size) {
 }
 
 YRange PlotView::yRange() {
-    sampleIfNeeded(sampledSize_.isValid() ? sampledSize_ : size());
+    sampleIfNeeded(size());
     return y_;
 }
 
