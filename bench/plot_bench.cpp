@@ -7,16 +7,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <clocale>
-#include <cstdlib>
 
-#include "app/national_separator.h"
 #include "app/process.h"
-#include "functions/builtins.h"
 #include "plot/curve_sampler.h"
 #include "plot/plot_function.h"
 #include "ui/plot_view.h"
 #include "ui/plot_window.h"
+#include "window_bench_start.h"
 
 #include <QLineEdit>
 
@@ -97,12 +94,9 @@ BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    chooseOffscreenPlatform();
     QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    resetProcessObjects();
-    setNationalDecimalSeparator(',');
-    defineBuiltins(symbolTable, lastAnswer);
+    prepareProcessObjects();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
