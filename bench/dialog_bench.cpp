@@ -9,16 +9,13 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <chrono>
-#include <clocale>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/national_separator.h"
 #include "app/process.h"
-#include "functions/builtins.h"
 #include "symbols/declarations.h"
 #include "ui/calc_window.h"
+#include "window_bench_start.h"
 
 namespace {
 
@@ -80,13 +77,9 @@ BENCHMARK_CAPTURE(BM_Dialog, ProductInformation, 1200)
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    chooseOffscreenPlatform();
     QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    resetProcessObjects();
-    startingUp = false;
-    setNationalDecimalSeparator(',');
-    defineBuiltins(symbolTable, lastAnswer);
+    prepareProcessObjects();
     for (int i = 0; i < 64; ++i) {
         const std::string n = std::to_string(i);
         declareVariable("v" + n, n + "/7");

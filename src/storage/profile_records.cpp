@@ -14,13 +14,15 @@
 
 namespace {
 
-using Bytes = std::array<unsigned char, 36>;  // room for the largest record
+using Bytes = std::array<unsigned char, 36>;  // room for the largest record read here
 
+// "PLOT" has a reader of its own (storage/plot_settings.h), with a buffer of its size.
 static_assert(std::ranges::all_of(ProfileRecordTable,
                                   [](const ProfileRecordInfo& r) {
-                                      return r.size <= std::tuple_size_v<Bytes>;
+                                      return r.record == ProfileRecord::Plot ||
+                                             r.size <= std::tuple_size_v<Bytes>;
                                   }),
-              "Bytes holds every record");
+              "Bytes holds every record read here");
 
 constexpr std::uint32_t Options::*CheckFields[] = {
     &Options::dynamicExe,         &Options::copyResultToClipboard, &Options::forceIsoCompliance,

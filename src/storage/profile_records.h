@@ -10,7 +10,7 @@
 // and written whole from and to the process-wide objects (app/process.h). A missing
 // record leaves the value in memory as it was; a shorter one replaces only its own bytes.
 
-enum class ProfileRecord { Version, Options, Mode, Layout, Window, Answer };
+enum class ProfileRecord { Version, Options, Mode, Layout, Window, Answer, Plot };
 
 struct ProfileRecordInfo {
     ProfileRecord record;
@@ -22,6 +22,7 @@ inline constexpr ProfileRecordInfo ProfileRecordTable[] = {
     {ProfileRecord::Version, "VERSION", 4}, {ProfileRecord::Options, "OPTIONS", 28},
     {ProfileRecord::Mode, "MODE", 5},       {ProfileRecord::Layout, "LAYOUT", 4},
     {ProfileRecord::Window, "WINDOW", 36},  {ProfileRecord::Answer, "ANSWER", 8},
+    {ProfileRecord::Plot, "PLOT", 536},  // storage/plot_settings.h
 };
 
 const ProfileRecordInfo& recordInfo(ProfileRecord record);

@@ -14,6 +14,7 @@
 #include "ui/help.h"
 #include "ui/line_editing.h"
 #include "ui/menu_commands.h"
+#include "ui/plot_window.h"
 #include "ui/popup_menu.h"
 #include "ui/symbol_file_commands.h"
 #include "ui/window_ids.h"
@@ -107,6 +108,9 @@ CalcWindow::Outcome CalcWindow::menuCommand(const MenuChoice& choice) {
             return Outcome::Nothing;
         case MenuCommand::ProductInformation:
             runProductInformation(*this);
+            return Outcome::Nothing;
+        case MenuCommand::Plot:
+            showPlotWindow(*this);
             return Outcome::Nothing;
         case MenuCommand::Minimize:
             showMinimized();

@@ -32,7 +32,7 @@ and the clipboard; anywhere else the modes, bases, angle units, precision and th
 symbol editors.</li>
 <li>The <b>TallyPad</b> menu of the menu bar (Alt+T) holds
 <a href="help:4019">Save settings</a>, <a href="help:4020">Import symbols and Export
-symbols</a>, <a href="help:4100">Options</a>, this introduction, the
+symbols</a>, the <a href="help:4030">Plot</a> window, <a href="help:4100">Options</a>, this introduction, the
 <a href="help:contents">help contents</a> and <a href="help:6001">Product
 information</a>.</li>
 <li><b>F1</b> shows help for what has the focus, or for the highlighted menu item.</li>
@@ -428,6 +428,43 @@ the key is held, and acts when it is released.</li>
 <li><b>Persistent input history</b>: the input history is kept in <tt>tallypad.his</tt> between
 runs. Switching it off deletes the file.</li>
 </ul>
+)page"},
+
+    {PlotPanel, "Plot", R"page(
+<p><b>Plot...</b> in the <b>TallyPad</b> menu (Ctrl+G) opens the plot window beside the
+calculator. It draws up to four expressions in <tt>x</tt>, each in its colour (blue, red,
+green, purple), over the interval from <b>From</b> to <b>To</b> (at first -10 to 10). Type an
+expression as in the input line, such as <tt>x*sin(1/x)</tt> or <tt>tan x</tt>; the name of a
+function of one argument alone, such as <tt>f</tt> or <tt>sqrt</tt>, plots <tt>f(x)</tt>. The
+ends of the interval are expressions too (<tt>-2*pi</tt>).</p>
+<p>A plot is worked out apart from the calculator: it adds nothing to the result history,
+leaves <tt>Ans</tt> and your variables alone, and <tt>x</tt> is never a variable. It uses the
+current <a href="help:4013">angle unit</a>, and its labels the current
+<a href="help:4011">display mode</a> and decimal separator.</p>
+
+<h3>Where a function is undefined</h3>
+<p>Where an expression cannot be evaluated, the plot shades that stretch of the x-axis in the
+curve's colour and names the reason, as the result line would: <tt>sqrt(x)</tt> is shaded
+from -10 to 0 with "Domain error (sqrt)", <tt>1/x</tt> at 0 with "Divide by Zero". Rest the
+pointer on a shaded stretch to read its reason; the list under the plot names every one. A
+curve is never joined across a pole, a step or a failure: <tt>tan x</tt> shows no vertical
+line at its poles, <tt>int(x)</tt> steps.</p>
+
+<h3>Moving around</h3>
+<table border="1" cellpadding="3" cellspacing="0">
+<tr><td>Left, Right, Up, Down</td><td>pan by a tenth of the view</td></tr>
+<tr><td>+ and -</td><td>zoom in and out about the centre</td></tr>
+<tr><td>0</td><td>back to the interval of From and To, with a height chosen to fit the
+curves</td></tr>
+<tr><td>mouse wheel</td><td>zoom about the pointer</td></tr>
+<tr><td>drag</td><td>pan</td></tr>
+</table>
+<p>The line under the plot reads x and each f(x) at the crosshair, as the result line shows
+them: the crosshair follows the pointer, and after a key it stands at the centre. Alt+L shows
+the plot, Alt+V the <b>Values</b> table, which lists x and f(x), or the reason it fails, at
+every tick of the x-axis, for reading with a screen reader.</p>
+<p><b>Export PNG...</b> and <b>Export SVG...</b> save the plot as a picture at its size on the
+screen. The window's size and its expressions are kept for the next time.</p>
 )page"},
 
     {ProductInfoPanel, "Product information", R"page(

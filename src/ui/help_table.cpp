@@ -18,7 +18,7 @@ struct HelpEntry {
 constexpr HelpEntry helpTable[] = {
     {CalculatorWindowId, 0, IntroductionPanel}, {CalculatorWindowId, InputLineId, InputLinePanel},
     {ProductInfoId, 0, ProductInfoPanel},       {OptionsDialogId, 0, OptionsPanel},
-    {SymbolEditorId, 0, SymbolsPanel},
+    {SymbolEditorId, 0, SymbolsPanel},          {PlotWindowId, 0, PlotPanel},
 };
 
 // One panel for each (window, item): a second row would never be reached.

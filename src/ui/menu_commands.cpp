@@ -93,6 +93,8 @@ constexpr MenuRow rows[] = {
     {2010, System, Item, "~Import symbols...", ImportSymbols, 0, SymbolFilesPanel},
     {2011, System, Item, "~Export symbols...", ExportSymbols, 0, SymbolFilesPanel},
     {0, System, Separator},
+    keyed({2020, System, Item, "P~lot...", Plot, 0, PlotPanel}, "Ctrl+G"),
+    {0, System, Separator},
     offInError({OptionsDialogId, System, Item, "~Options...", Options, 0, OptionsPanel}),
     {0, System, Separator},
     {2002, System, Item, "Intro~duction", Introduction},

@@ -33,6 +33,7 @@ enum class MenuCommand {
     Introduction,
     HelpContents,
     ProductInformation,
+    Plot,
     Minimize,
     Close,
 };

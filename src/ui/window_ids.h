@@ -9,6 +9,7 @@ enum WindowId {
     SymbolEditorId = 1100,  // shared by both editors
     ProductInfoId = 1200,
     OptionsDialogId = 1400,
+    PlotWindowId = 1500,
 };
 
 enum HelpPanel {
@@ -23,6 +24,7 @@ enum HelpPanel {
     BasesPanel = 4014,
     SaveSettingsPanel = 4019,
     SymbolFilesPanel = 4020,
+    PlotPanel = 4030,
     OptionsPanel = 4100,
     ProductInfoPanel = 6001,
 };
