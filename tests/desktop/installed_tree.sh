@@ -1,7 +1,7 @@
 #!/bin/sh
 # The installed tree, one part per call, each checked with the tool made for it:
 #   installed_tree.sh install CMAKE BUILD STAGE PREFIX   (installs with DESTDIR=STAGE)
-#   installed_tree.sh entry|metainfo|manuals|icons|licence STAGE PREFIX APP_ID
+#   installed_tree.sh entry|metainfo|manuals|icons|licence STAGE PREFIX APP_ID SOURCE
 set -eu
 part=$1
 shift
@@ -10,6 +10,11 @@ fail() {
     exit 1
 }
 need() { command -v "$1" >/dev/null || fail "$1 is missing; scripts/setup.sh installs it"; }
+# "WIDTH HEIGHT" of a PNG picture: the header's, big-endian from byte 16.
+png_size() {
+    [ "$(od -An -tx1 -N8 "$1" | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$1 is no PNG"
+    od -An -tu4 --endian=big -j16 -N8 "$1" | xargs
+}
 # Runs a checker whose every output line is a finding.
 silent() {
     out=$("$@" 2>&1) || { echo "$out"; fail "$* failed"; }
@@ -33,7 +38,7 @@ if [ "$part" = install ]; then
     exit 0
 fi
 
-root=$1$2 id=$3 stage_dir=$1
+root=$1$2 id=$3 stage_dir=$1 source=$4
 label=$("$root/bin/tallypad" --version | sed -n '1s/^tallypad //p')
 [ -n "$label" ] || fail "the installed tallypad prints no version"
 case "$part" in
@@ -56,6 +61,23 @@ metainfo)
     grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo" || fail "launchable"
     [ -f "$root/share/applications/$id.desktop" ] || fail "the launchable is not installed"
     grep -q '<screenshot type="default">' "$metainfo" || fail "no screenshot"
+    grep -q '<developer id="[a-z][a-z0-9.]*">' "$metainfo" || fail "no developer id"
+    grep -q '<name>TallyPad developers</name>' "$metainfo" || fail "no developer name"
+    grep -q '<url type="bugtracker">https\{0,1\}://' "$metainfo" || fail "no bug tracker"
+    # The screenshot is the repository's file whose path its address ends in, at its size.
+    image=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\([^<]*\)<.*|\1 \2 \3|p' "$metainfo")
+    # shellcheck disable=SC2086
+    set -- $image
+    [ $# -eq 3 ] || fail "no source image with its width and height"
+    url=$3 path=${3#*://}
+    while [ ! -f "$source/$path" ]; do
+        case "$path" in */*) path=${path#*/} ;; *) fail "$url names no file of the repository" ;; esac
+    done
+    [ "$(png_size "$source/$path")" = "$1 $2" ] || fail "$path is not $1 x $2"
+    # Every release of NEWS with its date, in its order, and no other.
+    news=$(sed -n 's/^Version \([^ ,]*\), \(.*\)$/\1 \2/p' "$source/NEWS")
+    releases=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$metainfo")
+    [ -n "$news" ] && [ "$news" = "$releases" ] || fail "releases '$releases', NEWS '$news'"
     ;;
 manuals)
     need groff
@@ -82,10 +104,7 @@ icons)
     for size in 16 22 24 32 48 64 128 256; do
         png=$root/share/icons/hicolor/${size}x$size/apps/$id.png
         [ -f "$png" ] || fail "no $size px icon"
-        [ "$(od -An -tx1 -N8 "$png" | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
-        # The header's width and height, big-endian at byte 16.
-        [ "$(od -An -tu4 --endian=big -j16 -N8 "$png" | xargs)" = "$size $size" ] ||
-            fail "$png is not $size x $size"
+        [ "$(png_size "$png")" = "$size $size" ] || fail "$png is not $size x $size"
     done
     svg=$root/share/icons/hicolor/scalable/apps/$id.svg
     grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$svg is no SVG"
