@@ -133,12 +133,13 @@ static bool copyToNewFile(const std::string& from, const std::string& name) {
     TemporaryName made(name);
     // The umask may have narrowed the mode; the copy is to be as open as its original.
     if (::fchmod(out.get(), mode) != 0) return false;
-    char block[65536];
+    std::vector<char> block(1 << 16);
     for (;;) {
-        ssize_t n = ::read(in.get(), block, sizeof block);
+        ssize_t n = ::read(in.get(), block.data(), block.size());
         if (n == 0) break;
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || !writeAll(out.get(), std::string_view(block, static_cast<std::size_t>(n))))
+        if (n < 0 ||
+            !writeAll(out.get(), std::string_view(block.data(), static_cast<std::size_t>(n))))
             return false;
     }
     if (::fsync(out.get()) != 0 || !out.close()) return false;

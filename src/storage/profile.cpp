@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "storage/atomic_file.h"
 #include "storage/file_descriptor.h"
@@ -28,6 +29,8 @@ std::string damagedCopyName(const std::string& path, int number) {
     return path + ".bad" + (number == 0 ? "" : "." + std::to_string(number));
 }
 
+constexpr std::size_t CompareBlock = 1 << 16;
+
 // Whether the two regular files hold the same bytes: one file under two names, or a copy.
 bool sameContents(const std::string& a, const std::string& b) {
     struct stat sa;
@@ -39,12 +42,12 @@ bool sameContents(const std::string& a, const std::string& b) {
     FileDescriptor fa(openRegularFile(a, state));
     FileDescriptor fb(openRegularFile(b, state));
     if (fa.get() < 0 || fb.get() < 0) return false;
-    char blockA[65536];
-    char blockB[sizeof blockA];
+    std::vector<char> blockA(CompareBlock);
+    std::vector<char> blockB(CompareBlock);
     for (off_t at = 0; at < sa.st_size;) {
-        ssize_t n = ::pread(fa.get(), blockA, sizeof blockA, at);
-        if (n <= 0 || ::pread(fb.get(), blockB, static_cast<std::size_t>(n), at) != n ||
-            std::memcmp(blockA, blockB, static_cast<std::size_t>(n)) != 0)
+        ssize_t n = ::pread(fa.get(), blockA.data(), CompareBlock, at);
+        if (n <= 0 || ::pread(fb.get(), blockB.data(), static_cast<std::size_t>(n), at) != n ||
+            std::memcmp(blockA.data(), blockB.data(), static_cast<std::size_t>(n)) != 0)
             return false;
         at += n;
     }
