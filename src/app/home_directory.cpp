@@ -8,7 +8,6 @@
 #include "storage/path_parts.h"
 #include "storage/private_directories.h"
 #include "storage/profile_format.h"
-#include "storage/regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -30,10 +29,9 @@ UnusablePlace configHome(const EnvironmentLookup& environment, const std::string
 }
 
 bool isStandIn(const std::string& profilePath) {
-    std::string contents;
-    if (readRegularFile(profilePath, contents) != FileState::Read) return false;
-    return parseProfileText(contents).contains(
-        {std::string(ProfileApplication), std::string(StandInKey)});
+    ParsedProfileText parsed;
+    if (readProfileFile(profilePath, parsed) != FileState::Read) return false;
+    return parsed.records.contains({std::string(ProfileApplication), std::string(StandInKey)});
 }
 
 // Whether folder can be made: the nearest part of it that exists is a folder.

@@ -15,6 +15,7 @@
 
 #include "storage/file_descriptor.h"
 #include "storage/path_parts.h"
+#include "storage/regular_file.h"
 #include "storage/stream_path.h"
 
 namespace fs = std::filesystem;
@@ -118,16 +119,39 @@ bool writeFileAtomically(const std::string& path, std::string_view contents) {
     return true;
 }
 
-bool writeNewFile(const std::string& path, std::string_view contents, mode_t mode) {
-    FileDescriptor fd(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0666));
-    if (fd.get() < 0) return false;
-    TemporaryName made(path);
+// Where there are no hard links to be had: a linked profile on another file system, a FAT one,
+// a file of someone else's under protected hard links.
+static bool copyToNewFile(const std::string& from, const std::string& name) {
+    FileState state;
+    FileDescriptor in(openRegularFile(from, state));
+    struct stat st;
+    if (in.get() < 0 || ::fstat(in.get(), &st) != 0) return false;
+    const mode_t mode = st.st_mode & 0666;
+    FileDescriptor out(
+        ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (out.get() < 0) return false;
+    TemporaryName made(name);
     // The umask may have narrowed the mode; the copy is to be as open as its original.
-    if (::fchmod(fd.get(), mode & 0666) != 0) return false;
-    if (!writeAll(fd.get(), contents) || ::fsync(fd.get()) != 0 || !fd.close()) return false;
+    if (::fchmod(out.get(), mode) != 0) return false;
+    std::vector<char> block(1 << 16);
+    for (;;) {
+        ssize_t n = ::read(in.get(), block.data(), block.size());
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 ||
+            !writeAll(out.get(), std::string_view(block.data(), static_cast<std::size_t>(n))))
+            return false;
+    }
+    if (::fsync(out.get()) != 0 || !out.close()) return false;
     made.commit();
-    syncDirectory(directoryOf(path));
+    return true;
+}
+
+bool keepUnderNewName(const std::string& from, const std::string& name) {
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+        (errno == EEXIST || !copyToNewFile(from, name)))
+        return false;
+    syncDirectory(directoryOf(name));
     return true;
 }
 

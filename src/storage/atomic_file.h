@@ -19,10 +19,12 @@ bool writeFileAtomically(const std::string& path, std::string_view contents);
 // any other path is written atomically as above.
 bool writeFileOrStream(const std::string& path, std::string_view contents);
 
-// Writes contents into a file that does not exist yet, with the given mode: an existing name,
-// a link among them, is never opened. The file is synced, and so is its directory. False when
-// the name is taken or the file could not be written whole (what was made of it is removed).
-bool writeNewFile(const std::string& path, std::string_view contents, mode_t mode);
+// Gives the regular file at from a second name that did not exist: a hard link where the file
+// system allows one (made at once, no byte copied, the file's own mode and owner), else a copy
+// of its bytes with its mode, synced. An existing name, a link among them, is never opened:
+// false with errno EEXIST. False too when neither could be made (a copy begun is removed).
+// A link at from is followed. The directory is synced.
+bool keepUnderNewName(const std::string& from, const std::string& name);
 
 // Removes temporary files that an interrupted write of path left in its directory. A
 // temporary file of a writer that is still running is left alone. Every write does this

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "storage/atomic_file.h"
+#include "storage/file_descriptor.h"
 #include "storage/file_lock.h"
 #include "storage/path_parts.h"
 #include "storage/regular_file.h"
@@ -27,12 +29,35 @@ std::string damagedCopyName(const std::string& path, int number) {
     return path + ".bad" + (number == 0 ? "" : "." + std::to_string(number));
 }
 
-// The damaged file's text is kept under the first free name, readable by whoever could read
-// the profile; no copy made before is replaced, so what each repair dropped stays. A damage
-// that a failed write left as it was is not copied again.
-bool keepDamagedCopy(const std::string& path, const std::string& contents) {
-    struct stat profileStatus;
-    if (::stat(path.c_str(), &profileStatus) != 0) return false;
+constexpr std::size_t CompareBlock = 1 << 16;
+
+// Whether the two regular files hold the same bytes: one file under two names, or a copy.
+bool sameContents(const std::string& a, const std::string& b) {
+    struct stat sa;
+    struct stat sb;
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino) return true;
+    if (sa.st_size != sb.st_size) return false;
+    FileState state;
+    FileDescriptor fa(openRegularFile(a, state));
+    FileDescriptor fb(openRegularFile(b, state));
+    if (fa.get() < 0 || fb.get() < 0) return false;
+    std::vector<char> blockA(CompareBlock);
+    std::vector<char> blockB(CompareBlock);
+    for (off_t at = 0; at < sa.st_size;) {
+        ssize_t n = ::pread(fa.get(), blockA.data(), CompareBlock, at);
+        if (n <= 0 || ::pread(fb.get(), blockB.data(), static_cast<std::size_t>(n), at) != n ||
+            std::memcmp(blockA.data(), blockB.data(), static_cast<std::size_t>(n)) != 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// The damaged file is kept as it is under the first free name (a second name for it, which
+// the rename of the rewrite leaves as its only one); no copy made before is replaced, so what
+// each repair dropped stays. A damage that a failed write left as it was is not kept again.
+bool keepDamagedCopy(const std::string& path) {
     std::string newest;
     for (int number = 0; number < DamagedCopyNames; ++number) {
         const std::string name = damagedCopyName(path, number);
@@ -41,10 +66,8 @@ bool keepDamagedCopy(const std::string& path, const std::string& contents) {
             newest = S_ISREG(st.st_mode) ? name : std::string();
             continue;
         }
-        std::string kept;
-        if (!newest.empty() && readRegularFile(newest, kept) == FileState::Read && kept == contents)
-            return true;
-        if (writeNewFile(name, contents, profileStatus.st_mode)) return true;
+        if (!newest.empty() && sameContents(newest, path)) return true;
+        if (keepUnderNewName(path, name)) return true;
         if (errno != EEXIST) return false;
     }
     return false;
@@ -62,13 +85,13 @@ bool Profile::openForReading(const std::string& path) {
 
 bool Profile::openAs(const std::string& path, bool readOnly) {
     close();
-    std::string contents;
-    FileState state = readRegularFile(path, contents);
+    ParsedProfileText parsed;
+    FileState state = readProfileFile(path, parsed);
     if (state == FileState::Unreadable) return false;
     if (state == FileState::Missing && !isDirectory(directoryOf(path))) return false;
     if (!readOnly) removeStaleTemporaries(path);
     path_ = path;
-    records_ = parseProfileText(contents);
+    records_ = std::move(parsed.records);
     open_ = true;
     readOnly_ = readOnly;
     return true;
@@ -91,8 +114,9 @@ bool Profile::canStore() {
     FileLock lock(path_);
     lockBusy_ = lock.busy();
     if (!lock.held()) return false;
-    std::string contents;
-    switch (readRegularFile(path_, contents)) {
+    FileState state;
+    FileDescriptor file(openRegularFile(path_, state));
+    switch (state) {
         case FileState::Read:
             return ::access(path_.c_str(), W_OK) == 0 &&
                    ::access(directoryOf(path_).c_str(), W_OK | X_OK) == 0;
@@ -163,12 +187,8 @@ bool Profile::replaceRecords(std::string_view application, std::span<const Recor
     lockBusy_ = lock.busy();
     if (!lock.held()) return false;
     // What another instance wrote since we last looked must survive this write.
-    std::string contents;
-    FileState state = readRegularFile(path_, contents);
-    if (state == FileState::Unreadable) return false;
-    ParsedProfileText parsed = readProfileText(contents);
-    // Lines we could not read are the user's too; the rewrite would drop them.
-    if (parsed.unreadableLines && !keepDamagedCopy(path_, contents)) return false;
+    ParsedProfileText parsed;
+    if (readProfileFile(path_, parsed) == FileState::Unreadable) return false;
     ProfileRecords& records = parsed.records;
     for (const RecordChange& change : changes) {
         const ProfileKey names{application, change.key};
@@ -176,6 +196,10 @@ bool Profile::replaceRecords(std::string_view application, std::span<const Recor
         std::string bytes = change.update(stored == records.end() ? nullptr : &stored->second);
         records[names] = std::move(bytes);
     }
+    // A record that a reader would not hold is not written either.
+    if (!withinBounds(records)) return false;
+    // Lines we could not read or hold are the user's too; the rewrite would drop them.
+    if (parsed.unreadableLines && !keepDamagedCopy(path_)) return false;
     if (!writeFileAtomically(path_, formatProfileText(records))) return false;
     records_ = std::move(records);
     return true;

@@ -13,8 +13,10 @@
 // Every write re-reads the file under a lock, replaces one record and renames a
 // temporary file over it, so a crash or a second instance loses nothing.
 // Reads come from the records as last read or written, so start-up reads the file once.
-// A file that held lines it could not read is copied to a new file beside it (its name +
-// ".bad", or ".bad.1", ".bad.2" ... when that is taken) before the first write replaces it.
+// No reader holds more of a record than the bounds of profile_records.h; a write of a record
+// beyond them fails. A file that held lines it could not read or hold is kept under a new name
+// beside it (its name + ".bad", or ".bad.1", ".bad.2" ... when that is taken) before the first
+// write replaces it.
 class Profile {
   public:
     Profile() = default;

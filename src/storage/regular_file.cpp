@@ -24,20 +24,18 @@ int openRegularFile(const std::string& path, FileState& state) {
     return fd;
 }
 
-FileState readRegularFile(const std::string& path, std::string& contents) {
-    contents.clear();
+FileState readRegularFile(const std::string& path,
+                          const std::function<void(std::string_view block)>& take) {
     FileState state;
     FileDescriptor fd(openRegularFile(path, state));
-    char chunk[65536];
-    while (state == FileState::Read) {
-        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n == 0) break;
+    if (state != FileState::Read) return state;
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    char block[65536];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), block, sizeof block);
+        if (n == 0) return FileState::Read;
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            state = FileState::Unreadable;
-        else
-            contents.append(chunk, static_cast<std::size_t>(n));
+        if (n < 0) return FileState::Unreadable;
+        take(std::string_view(block, static_cast<std::size_t>(n)));
     }
-    if (state != FileState::Read) contents.clear();
-    return state;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 enum class FileState { Read, Missing, Unreadable };
 
@@ -9,5 +11,7 @@ enum class FileState { Read, Missing, Unreadable };
 // with state Missing (no such file) or Unreadable (anything else).
 int openRegularFile(const std::string& path, FileState& state);
 
-// The whole of a regular file; contents is empty unless the state is Read.
-FileState readRegularFile(const std::string& path, std::string& contents);
+// A regular file a block at a time, each handed to take as it is read: a reader that keeps
+// less than the file holds no more than a block of it.
+FileState readRegularFile(const std::string& path,
+                          const std::function<void(std::string_view block)>& take);

@@ -15,16 +15,14 @@
 
 StoredSymbolsBaseline storedSymbolsBaseline;
 
-static constexpr std::size_t ValueSize = 8;
-
 static std::string_view keyOf(UserSymbolKind kind) {
     return kind == UserSymbolKind::Variable ? VariablesKey : FunctionsKey;
 }
 
 static void appendValue(std::string& record, double value) {
-    unsigned char bytes[ValueSize];
+    unsigned char bytes[StoredValueSize];
     storeLittleEndian(bytes, std::bit_cast<std::uint64_t>(value));
-    record.append(reinterpret_cast<const char*>(bytes), ValueSize);
+    record.append(reinterpret_cast<const char*>(bytes), StoredValueSize);
 }
 
 static double readValue(std::string_view bytes) {
@@ -115,11 +113,11 @@ static std::optional<std::string_view> nextText(std::string_view record, std::si
 static std::optional<StoredEntry> nextVariable(std::string_view record, std::size_t& pos) {
     const std::size_t start = pos;
     auto name = nextText(record, pos);
-    if (!name || record.size() - pos < ValueSize) return std::nullopt;
+    if (!name || record.size() - pos < StoredValueSize) return std::nullopt;
     StoredEntry entry;
     entry.text = *name;
-    entry.value = readValue(record.substr(pos, ValueSize));
-    pos += ValueSize;
+    entry.value = readValue(record.substr(pos, StoredValueSize));
+    pos += StoredValueSize;
     entry.bytes = record.substr(start, pos - start);
     entry.takeable = !name->empty() && name->size() <= MaxNameLength && isOneLine(*name);
     return entry;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "symbols/stored_symbols.h"
+
 #include <random>
 
 namespace {
@@ -42,6 +44,34 @@ TEST(ProfileFormat, SkipsEveryLineThatDoesNotParseAndKeepsTheRest) {
         EXPECT_EQ(records, expected) << "line: " << line;
         // An empty line loses nothing; every other one is a line the file could not give.
         EXPECT_EQ(readProfileText(text).unreadableLines, *line != '\0') << "line: " << line;
+    }
+}
+
+// A file is read a block at a time: where the blocks end changes nothing, a line longer than
+// any record's is damage wherever it is cut, and a record one byte beyond its bound is too.
+TEST(ProfileFormat, ReadsTheSameInBlocksOfAnySize) {
+    const std::string overLong(2 * MaxFunctionsRecordSize + 1000, '0');
+    const std::string text =
+        "# TallyPad profile: application key bytes-in-hex\r\n"
+        "TALLYPAD A 01\r\n"
+        "TALLYPAD FUNCTIONS " +
+        overLong +
+        "\n"
+        "\n"
+        "TALLYPAD B 0203\n"
+        "TALLYPAD VARIABLES " +
+        std::string(2 * MaxVariablesRecordSize + 2, 'a') +
+        "\n"
+        "TALLYPAD C 04";
+    const ProfileRecords expected{
+        {{"TALLYPAD", "A"}, "\x01"}, {{"TALLYPAD", "B"}, "\x02\x03"}, {{"TALLYPAD", "C"}, "\x04"}};
+    for (std::size_t block : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, text.size()}) {
+        ProfileTextReader reader;
+        for (std::size_t at = 0; at < text.size(); at += block)
+            reader.read(std::string_view(text).substr(at, block));
+        ParsedProfileText parsed = reader.finish();
+        EXPECT_EQ(parsed.records, expected) << "blocks of " << block;
+        EXPECT_TRUE(parsed.unreadableLines) << "blocks of " << block;
     }
 }
 

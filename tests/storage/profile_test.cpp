@@ -13,6 +13,7 @@
 
 #include "lock_holder.h"
 #include "storage/profile_format.h"
+#include "storage/profile_records.h"
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -214,16 +215,140 @@ int writeInSmallFiles(const std::string& path, std::string_view key, const std::
     });
 }
 
-// Here the copy does not fit under a file size limit.
+// Here every name a copy could take holds someone else's file.
 TEST(Profile, ADamagedFileThatCannotBeCopiedIsNotRewritten) {
     TempDir dir;
     const std::string path = dir.file("p.ini");
     const std::string damaged = "garbage\n" + std::string(2000, 'x') + "\nTALLYPAD GOOD 0102\n";
     writeFile(path, damaged);
-    int result = writeInSmallFiles(path, "NEW", "\x03");
-    EXPECT_EQ(result, 0);
+    writeFile(dir.file("p.ini.bad"), "theirs");
+    for (int number = 1; number < 100; ++number)
+        writeFile(dir.file("p.ini.bad." + std::to_string(number)), "theirs");
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_FALSE(write(p, "NEW", "\x03"));
+    EXPECT_EQ(p.querySize(ProfileApplication, "NEW"), std::nullopt);
     EXPECT_EQ(readFile(path), damaged);
-    EXPECT_FALSE(fs::exists(dir.file("p.ini.bad")));
+    EXPECT_EQ(readFile(dir.file("p.ini.bad")), "theirs");
+    EXPECT_EQ(readFile(dir.file("p.ini.bad.99")), "theirs");
+    EXPECT_FALSE(fs::exists(dir.file("p.ini.bad.100")));
+}
+
+// Where the damaged file cannot take a second name (here it lies on another file system, behind
+// a link) its bytes are copied, whole and as private; a write that fails after the copy makes
+// no second one.
+TEST(Profile, ADamagedFileOnAnotherFileSystemIsCopiedWhole) {
+    TempDir dir;
+    std::string pattern = "/dev/shm/tallypad-XXXXXX";
+    struct stat here;
+    struct stat there;
+    if (!::mkdtemp(pattern.data()) || ::stat(dir.path().c_str(), &here) != 0 ||
+        ::stat(pattern.c_str(), &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    struct Removed {
+        std::string path;
+        ~Removed() { fs::remove_all(path); }
+    } elsewhere{pattern};
+    const std::string target = pattern + "/p.ini";
+    const std::string damaged = "garbage\n" + std::string(100000, 'x') + "\nTALLYPAD GOOD 0102\n";
+    writeFile(target, damaged);
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    const std::string path = dir.file("p.ini");
+    fs::create_symlink(target, path);
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    ASSERT_TRUE(write(p, "NEW", "\x03"));
+    const std::string copy = dir.file("p.ini.bad");
+    EXPECT_FALSE(fs::is_symlink(copy));
+    EXPECT_TRUE(readFile(copy) == damaged);  // compared whole, not printed
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(parseProfileText(readFile(target)).size(), 2u);
+
+    writeFile(target, "garbage\n");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        ASSERT_EQ(writeInSmallFiles(path, "BIG", std::string(1000, 'v')), 0);
+    EXPECT_EQ(readFile(dir.file("p.ini.bad.1")), "garbage\n");
+    EXPECT_FALSE(fs::exists(dir.file("p.ini.bad.2")));
+    EXPECT_TRUE(readFile(copy) == damaged);
+}
+
+struct BoundCase {
+    const char* label;
+    std::string key;
+    std::size_t size;
+    bool held;
+};
+
+// Each record is held up to the most it can be kept at, and a longer one is damage: dropped
+// while the rest stays, kept whole under the damaged copy's name at the next write, and never
+// written by this program either.
+TEST(Profile, ARecordIsHeldOnlyUpToTheMostItCanBeKeptAt) {
+    const std::string longestName(MaxProfileNameLength, 'K');
+    const BoundCase cases[] = {
+        {"variablesAtTheirLargest", "VARIABLES", MaxVariablesRecordSize, true},
+        {"variablesBeyond", "VARIABLES", MaxVariablesRecordSize + 1, false},
+        {"functionsAtTheirLargest", "FUNCTIONS", MaxFunctionsRecordSize, true},
+        {"functionsBeyond", "FUNCTIONS", MaxFunctionsRecordSize + 1, false},
+        {"settingsRecordAtItsLargest", "OPTIONS", OtherRecordMaxSize, true},
+        {"settingsRecordBeyond", "OPTIONS", OtherRecordMaxSize + 1, false},
+        {"laterVersionsRecordAtItsLargest", "LATER", OtherRecordMaxSize, true},
+        {"laterVersionsRecordBeyond", "LATER", OtherRecordMaxSize + 1, false},
+        {"longestKey", longestName, 1, true},
+        {"keyBeyond", longestName + "K", 1, false},
+    };
+    for (const BoundCase& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("p.ini");
+        const std::string bytes(c.size, 'v');
+        const std::string text =
+            formatProfileText({{{"TALLYPAD", "GOOD"}, "\x01\x02"}, {{"TALLYPAD", c.key}, bytes}});
+        writeFile(path, text);
+        Profile p;
+        ASSERT_TRUE(p.open(path)) << c.label;
+        EXPECT_EQ(p.querySize(ProfileApplication, c.key),
+                  c.held ? std::optional(c.size) : std::nullopt)
+            << c.label;
+        EXPECT_EQ(p.querySize(ProfileApplication, "GOOD"), 2u) << c.label;
+
+        ASSERT_TRUE(write(p, "NEW", "\x03")) << c.label;
+        ProfileRecords expected{{{"TALLYPAD", "GOOD"}, "\x01\x02"}, {{"TALLYPAD", "NEW"}, "\x03"}};
+        if (c.held) expected[{"TALLYPAD", c.key}] = bytes;
+        EXPECT_TRUE(parseProfileText(readFile(path)) == expected) << c.label;
+        EXPECT_EQ(fs::exists(dir.file("p.ini.bad")), !c.held) << c.label;
+        if (!c.held) {
+            EXPECT_TRUE(readFile(dir.file("p.ini.bad")) == text) << c.label;
+        }
+
+        Profile fresh;
+        ASSERT_TRUE(fresh.open(dir.file("fresh.ini"))) << c.label;
+        EXPECT_EQ(write(fresh, c.key, bytes), c.held) << c.label;
+        EXPECT_EQ(fresh.takeWriteFailure(), !c.held) << c.label;
+    }
+}
+
+// Records with no bound of their own are held up to a count, so that a file of a million keys
+// costs no more than that many; the first ones read stay, with the records that have a bound.
+TEST(Profile, OnlySoManyRecordsOfOtherKeysAreHeld) {
+    TempDir dir;
+    const std::string path = dir.file("p.ini");
+    ProfileRecords records{{{"TALLYPAD", "VARIABLES"}, "v"}};
+    for (std::size_t i = 0; i <= OtherRecordCount; ++i)
+        records[{"TALLYPAD", "K" + std::to_string(1000 + i)}] = "k";
+    const std::string text = formatProfileText(records);
+    writeFile(path, text);
+    Profile p;
+    ASSERT_TRUE(p.open(path));
+    EXPECT_EQ(p.querySize(ProfileApplication, "VARIABLES"), 1u);
+    EXPECT_EQ(p.querySize(ProfileApplication, "K1000"), 1u);
+    const std::string last = "K" + std::to_string(1000 + OtherRecordCount);
+    EXPECT_EQ(p.querySize(ProfileApplication, last), std::nullopt);
+    EXPECT_FALSE(write(p, "ONEMORE", "\x01"));
+    ASSERT_TRUE(write(p, "K1000", "\x02"));
+    records.erase({"TALLYPAD", last});
+    records[{"TALLYPAD", "K1000"}] = "\x02";
+    EXPECT_TRUE(parseProfileText(readFile(path)) == records);
+    EXPECT_TRUE(readFile(dir.file("p.ini.bad")) == text);
 }
 
 // Each damage is kept under a name of its own, made afresh: the first copy survives a

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/process.h"
+#include "storage/profile_format.h"
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -635,11 +636,12 @@ TEST_F(StoredSymbolsInProfile, AnImportStoresBothRecordsInOneWrite) {
     EXPECT_EQ(record(FunctionsKey), functionEntry("f(x)", "#*v"));
 }
 
-// A crafted record is read no further than a load takes, and an entry with a text longer
-// than any declaration could give is refused: the profile's copy is all that is held.
-TEST_F(StoredSymbolsInProfile, AHugeRecordIsReadOnlyAsFarAsItsSixtyFourthEntry) {
+// A record of short entries holds more of them than a load takes within its bytes: it is read
+// no further than the 64th, and a store keeps 64.
+TEST_F(StoredSymbolsInProfile, ARecordIsReadOnlyAsFarAsItsSixtyFourthEntry) {
     std::string variables;
-    for (int i = 0; i < 200000; ++i) variables += variableEntry("n" + std::to_string(i), i);
+    for (int i = 0; i < 200; ++i) variables += variableEntry("n" + std::to_string(i), i);
+    ASSERT_LE(variables.size(), MaxVariablesRecordSize);
     ASSERT_TRUE(
         profile.writeData(ProfileApplication, VariablesKey, variables.data(), variables.size()));
     loadUserSymbols();
@@ -704,9 +706,85 @@ INSTANTIATE_TEST_SUITE_P(
                      functionEntry("f(x)", std::string(MaxInternalDefinitionLength, '1')), true},
         LongTextCase{"bodyBeyond", UserSymbolKind::Function,
                      functionEntry("f(x)", std::string(MaxInternalDefinitionLength + 1, '1')),
-                     false},
-        LongTextCase{"bodyOfTenMegabytes", UserSymbolKind::Function,
-                     functionEntry("f(x)", std::string(10'000'000, '1')), false}),
+                     false}),
+    [](const auto& info) { return info.param.label; });
+
+struct LargestRecordCase {
+    const char* label;
+    UserSymbolKind kind;
+    std::string record;
+    int loaded;
+};
+
+void PrintTo(const LargestRecordCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+// 64 entries of the longest texts the editor takes, each with a name of its own.
+std::string largestRecord(UserSymbolKind kind) {
+    std::string record;
+    for (int i = 10; i < 10 + UserSymbolSlots::SlotCount; ++i) {
+        const std::string number = std::to_string(i);
+        if (kind == UserSymbolKind::Variable) {
+            record += variableEntry(std::string(MaxNameLength - 2, 'v') + number, i);
+        } else {
+            std::string declaration = longDeclaration(MaxDeclarationLength);
+            declaration.insert(1, number);
+            declaration.erase(declaration.size() - 4, 2);  // one ";x" fewer for the number
+            record += functionEntry(declaration, std::string(MaxInternalDefinitionLength, '1'));
+        }
+    }
+    return record;
+}
+
+class LargestStoredRecord : public StoredSymbolsInProfile,
+                            public testing::WithParamInterface<LargestRecordCase> {};
+
+// What the profile holds of a record is what a load can take: a record at that size loads
+// whole and stays through a write of the other record; a longer one is damage, dropped whole
+// while the other record loads, and kept with every byte under the damaged copy's name.
+TEST_P(LargestStoredRecord, IsHeldAtItsLargestAndDroppedBeyond) {
+    const LargestRecordCase& c = GetParam();
+    const bool variable = c.kind == UserSymbolKind::Variable;
+    const std::string other = variable ? functionEntry("after(x)", "#") : variableEntry("after", 1);
+    const std::string text = formatProfileText(
+        {{{"TALLYPAD", std::string(variable ? VariablesKey : FunctionsKey)}, c.record},
+         {{"TALLYPAD", std::string(variable ? FunctionsKey : VariablesKey)}, other}});
+    const std::string path = dir_.file("tallypad.ini");
+    ASSERT_TRUE(writeFile(path, text));
+    ASSERT_TRUE(profile.open(path));
+    loadUserSymbols();
+    EXPECT_EQ(variableList.count(), variable ? c.loaded : 1);
+    EXPECT_EQ(functionList.count(), variable ? 1 : c.loaded);
+
+    if (variable)
+        setFunction("mine", "(x)", "#");
+    else
+        setVariable("mine", 2);
+    ASSERT_TRUE(storeUserSymbols(variable ? UserSymbolKind::Function : UserSymbolKind::Variable));
+    const bool held = c.loaded > 0;
+    EXPECT_TRUE(record(variable ? VariablesKey : FunctionsKey) == (held ? c.record : "<missing>"));
+    EXPECT_EQ(std::filesystem::exists(path + ".bad"), !held);
+    if (!held) {
+        // Compared whole, not printed: the record is long.
+        EXPECT_TRUE(readFile(path + ".bad") == text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LargestStoredRecord,
+    testing::Values(LargestRecordCase{"variablesAtTheirLargest", UserSymbolKind::Variable,
+                                      largestRecord(UserSymbolKind::Variable), 64},
+                    LargestRecordCase{"variablesOneByteBeyond", UserSymbolKind::Variable,
+                                      largestRecord(UserSymbolKind::Variable) + "v", 0},
+                    LargestRecordCase{"functionsAtTheirLargest", UserSymbolKind::Function,
+                                      largestRecord(UserSymbolKind::Function), 64},
+                    LargestRecordCase{"functionsOneByteBeyond", UserSymbolKind::Function,
+                                      largestRecord(UserSymbolKind::Function) + "f", 0},
+                    LargestRecordCase{"bodyOfTenMegabytes", UserSymbolKind::Function,
+                                      functionEntry("f(x)", std::string(10'000'000, '1')) +
+                                          functionEntry("g(x)", "#"),
+                                      0}),
     [](const auto& info) { return info.param.label; });
 
 // What a declaration takes, a store writes and a load takes back: nothing declared is lost
