@@ -7,11 +7,11 @@
 #include "engine/syntax_flags.h"
 #include "format/calc_mode.h"
 #include "functions/math_error.h"
+#include "lists/linked_list.h"
+#include "lists/symbol_table.h"
+#include "lists/user_symbol_lists.h"
 #include "storage/options.h"
 #include "storage/profile.h"
-#include "symbols/linked_list.h"
-#include "symbols/symbol_table.h"
-#include "symbols/user_symbol_lists.h"
 
 // The process-wide objects, all in one place. They live for the whole run;
 // resetProcessObjects() gives tests a clean start. Four live beside the rules that own them

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 // One built-in function. The texts, in UTF-8, are what the manual lists (data/man).
 struct BuiltinEntry {

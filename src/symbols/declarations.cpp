@@ -8,9 +8,9 @@
 #include "engine/math_expr.h"
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
+#include "lists/symbol_names.h"
 #include "symbols/function_forms.h"
 #include "symbols/stored_symbols.h"
-#include "symbols/symbol_names.h"
 
 // Names in a definition must be shorter than this.
 static constexpr int DefinitionNameBuffer = 32;

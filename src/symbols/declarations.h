@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "symbols/user_symbol_lists.h"
+#include "lists/user_symbol_lists.h"
 
 // What the symbol editor and the symbol import do to the process-wide symbolTable,
 // variableList and functionList. Definitions come in the display number convention.

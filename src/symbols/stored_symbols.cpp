@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/process.h"
+#include "lists/symbol_names.h"
 #include "storage/little_endian.h"
 #include "symbols/declarations.h"
-#include "symbols/symbol_names.h"
 
 StoredSymbolsBaseline storedSymbolsBaseline;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "symbols/user_symbol_lists.h"
+#include "lists/user_symbol_lists.h"
 
 // The user's symbols in the profile, one record of entries per kind, with no header, count
 // or terminator:

@@ -5,9 +5,9 @@
 
 #include "app/process.h"
 #include "app/startup_sequence.h"
+#include "lists/symbol_names.h"
 #include "storage/input_history.h"
 #include "storage/profile_records.h"
-#include "symbols/symbol_names.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/dialogs.h"

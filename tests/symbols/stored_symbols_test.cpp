@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/process.h"
+#include "lists/symbol_names.h"
 #include "symbols/declarations.h"
-#include "symbols/symbol_names.h"
 #include "symbols/symbol_transfer.h"
 #include "temp_dir.h"
 

@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <cmath>
 
+#include "lists/symbol_table.h"
 #include "storage/profile.h"
 #include "symbols/declarations.h"
 #include "symbols/stored_symbols.h"
-#include "symbols/symbol_table.h"
 #include "ui/symbol_file_commands.h"
 #include "window_fixture.h"
 

@@ -97,4 +97,4 @@ using StrList = LinkedList<String>;
 using NumListIter = ListIter<double>;
 using StrListIter = ListIter<String>;
 
-#include "symbols/linked_list_impl.h"
+#include "lists/linked_list_impl.h"

@@ -1,4 +1,4 @@
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 #include <cctype>
 
