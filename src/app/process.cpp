@@ -1,7 +1,7 @@
 #include "app/process.h"
 
+#include "app/input_history.h"
 #include "format/number_conventions.h"
-#include "storage/input_history.h"
 #include "symbols/stored_symbols.h"
 
 namespace {

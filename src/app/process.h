@@ -16,7 +16,7 @@
 // The process-wide objects, all in one place. They live for the whole run;
 // resetProcessObjects() gives tests a clean start. Four live beside the rules that own them
 // and are listed here: syntaxFlags (engine/syntax_flags.h), pendingErrorName
-// (functions/math_error.h), inputHistoryBaseline (storage/input_history.h) and
+// (functions/math_error.h), inputHistoryBaseline (app/input_history.h) and
 // storedSymbolsBaseline (symbols/stored_symbols.h).
 
 extern SymbolTable symbolTable;  // 256 chains

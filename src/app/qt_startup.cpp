@@ -10,12 +10,12 @@
 #include "app/command_line.h"
 #include "app/home_directory.h"
 #include "app/process.h"
+#include "app/profile_records.h"
 #include "app/qt_messages.h"
 #include "app/qt_platform.h"
 #include "app/qt_termination.h"
 #include "app/startup_sequence.h"
 #include "storage/path_parts.h"
-#include "storage/profile_records.h"
 #include "ui/calc_window.h"
 #include "ui/splash.h"
 

@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "app/answers.h"
+#include "app/input_history.h"
 #include "app/process.h"
 #include "app/qt_messages.h"
 #include "app/qt_termination.h"
-#include "storage/input_history.h"
 #include "symbols/stored_symbols.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"

@@ -10,9 +10,9 @@
 #include <functional>
 #include <sstream>
 
+#include "app/profile_records.h"
 #include "app/qt_startup.h"
 #include "storage/profile.h"
-#include "storage/profile_records.h"
 #include "ui/help.h"
 #include "ui/help_pages.h"
 #include "window_fixture.h"

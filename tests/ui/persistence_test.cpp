@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/profile_records.h"
 #include "app/qt_startup.h"
 #include "app/qt_termination.h"
 #include "storage/profile.h"
-#include "storage/profile_records.h"
 #include "ui/popup_menu.h"
 #include "window_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "storage/input_history.h"
+#include "app/input_history.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "../storage/temp_dir.h"
 #include "app/process.h"
-#include "temp_dir.h"
 
 namespace {
 

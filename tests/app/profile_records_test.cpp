@@ -1,4 +1,4 @@
-#include "storage/profile_records.h"
+#include "app/profile_records.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
+#include "../storage/temp_dir.h"
 #include "app/process.h"
 #include "base/messages.h"
 #include "engine/syntax_flags.h"
-#include "temp_dir.h"
 
 namespace {
 
