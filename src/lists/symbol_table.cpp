@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+SymbolTable symbolTable(256);
+
 SymbolTable::SymbolTable(int bucketCount)
     : chains_(bucketCount > 0 ? bucketCount : 0, nullptr), bucketCount_(bucketCount) {}
 

@@ -2,6 +2,9 @@
 
 #include "lists/symbol_names.h"
 
+VariableList variableList;
+FunctionList functionList;
+
 const std::string* UserSymbolSlots::slot(int index) const {
     if (index < 0 || index >= SlotCount || !slots_[index]) return nullptr;
     return &*slots_[index];

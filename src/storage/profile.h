@@ -79,4 +79,8 @@ class Profile {
     ProfileRecords records_;
 };
 
+// The user's profile, open from start-up to shut-down (closed with the other process-wide
+// objects, app/process.h).
+extern Profile profile;
+
 inline constexpr std::string_view ProfileApplication = "TALLYPAD";

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "app/process.h"
 #include "engine/math_expr.h"
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
 #include "lists/symbol_names.h"
+#include "lists/symbol_table.h"
+#include "lists/user_symbol_lists.h"
 #include "symbols/function_forms.h"
 #include "symbols/stored_symbols.h"
 

@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/process.h"
 #include "lists/symbol_names.h"
+#include "lists/symbol_table.h"
+#include "lists/user_symbol_lists.h"
 #include "storage/little_endian.h"
+#include "storage/profile.h"
 #include "symbols/declarations.h"
 
 StoredSymbolsBaseline storedSymbolsBaseline;
