@@ -7,7 +7,6 @@
 
 #include "app/answers.h"
 #include "app/process.h"
-#include "app/qt_messages.h"
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
 #include "lists/symbol_names.h"
@@ -22,6 +21,7 @@
 #include "ui/entered_text.h"
 #include "ui/help.h"
 #include "ui/placement.h"
+#include "ui/qt_messages.h"
 #include "ui/window_ids.h"
 
 namespace {

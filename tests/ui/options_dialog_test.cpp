@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "app/profile_records.h"
-#include "app/qt_startup.h"
 #include "storage/profile.h"
 #include "ui/help.h"
 #include "ui/help_pages.h"
+#include "ui/qt_startup.h"
 #include "window_fixture.h"
 
 static_assert(sizeof(Options) == 28, "the record is the fields back to back");

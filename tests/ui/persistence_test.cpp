@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "app/profile_records.h"
-#include "app/qt_startup.h"
-#include "app/qt_termination.h"
 #include "storage/profile.h"
 #include "ui/popup_menu.h"
+#include "ui/qt_startup.h"
+#include "ui/qt_termination.h"
 #include "window_fixture.h"
 
 // What a run leaves in its home directory, and what the next run makes of it: the start-up

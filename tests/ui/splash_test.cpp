@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/qt_startup.h"
 #include "storage/profile.h"
 #include "ui/product_info.h"
+#include "ui/qt_startup.h"
 #include "ui/splash.h"
 #include "window_fixture.h"
 

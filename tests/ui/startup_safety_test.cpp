@@ -15,9 +15,9 @@
 #include "app/home_directory.h"
 #include "app/input_history.h"
 #include "app/process.h"
-#include "app/qt_startup.h"
 #include "storage/file_lock.h"
 #include "ui/calc_window.h"
+#include "ui/qt_startup.h"
 #include "ui/symbol_file_commands.h"
 #include "window_fixture.h"
 
