@@ -4,7 +4,7 @@
 #include <string>
 
 // The histories' containers: doubly linked lists with remembered positions.
-// The member definitions follow in linked_list_impl.h (symbols layer).
+// The member definitions follow in linked_list_impl.h (lists layer).
 
 using String = std::string;
 
