@@ -15,11 +15,11 @@
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
 #include "fuzz_support.h"
+#include "lists/symbol_names.h"
 #include "storage/options.h"
 #include "symbol_checks.h"
 #include "symbols/declarations.h"
 #include "symbols/function_forms.h"
-#include "symbols/symbol_names.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "format_checks.h"
 #include "functions/builtins.h"
 #include "functions/math_error.h"
+#include "lists/symbol_table.h"
 #include "storage/options.h"
-#include "symbols/symbol_table.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/input_history.h"
 #include "app/process.h"
 #include "fuzz_support.h"
-#include "storage/input_history.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "app/home_directory.h"
+#include "app/input_history.h"
 #include "app/process.h"
+#include "app/profile_records.h"
 #include "app/startup_sequence.h"
 #include "base/messages.h"
 #include "functions/math_error.h"
 #include "fuzz_support.h"
-#include "storage/input_history.h"
 #include "storage/profile_format.h"
-#include "storage/profile_records.h"
 #include "storage/profile_window.h"
 #include "symbol_checks.h"
 

@@ -10,9 +10,9 @@
 #include "app/process.h"
 #include "functions/builtins.h"
 #include "fuzz_support.h"
+#include "lists/symbol_names.h"
+#include "lists/symbol_table.h"
 #include "symbols/stored_symbols.h"
-#include "symbols/symbol_names.h"
-#include "symbols/symbol_table.h"
 
 struct StoredRecords {
     std::string variables;

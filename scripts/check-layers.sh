@@ -4,29 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-# Includes that still point up a layer, left out until their files stop needing them: lower
-# folders reading the process-wide objects of app/process.h, the window half of app/ (qt_*)
-# above and below ui/, and the engine reaching the symbol table and the built-ins. A new
-# include that closes a cycle fails; so does one of these once it is gone, to be struck here.
-declare -A known=(
-    ["app/qt_messages.cpp ui/cp850_text.h"]=1
-    ["app/qt_startup.cpp ui/calc_window.h"]=1
-    ["app/qt_startup.cpp ui/product_info.h"]=1
-    ["engine/function_call.cpp symbols/symbol_table.h"]=1
-    ["engine/math_expr.cpp functions/builtins.h"]=1
-    ["engine/math_expr.cpp symbols/symbol_table.h"]=1
-    ["functions/elementary.cpp app/process.h"]=1
-    ["functions/trigonometry.cpp app/process.h"]=1
-    ["storage/input_history.cpp app/process.h"]=1
-    ["storage/profile_records.cpp app/process.h"]=1
-    ["symbols/declarations.cpp app/process.h"]=1
-    ["symbols/declarations.cpp functions/math_error.h"]=1
-    ["symbols/exported_value.cpp app/process.h"]=1
-    ["symbols/stored_symbols.cpp app/process.h"]=1
-    ["symbols/symbol_transfer.cpp app/process.h"]=1
-)
-declare -A seen
-
 declare -A example  # "from to" -> the first include that makes the step
 declare -A next     # from -> the folders it includes
 folders=()
@@ -38,18 +15,16 @@ while IFS= read -r hit; do
     header=${header%%\"*}
     to=${header%%/*}
     from=${file%%/*}
-    if [[ -n ${known["$file $header"]+set} ]]; then
-        seen["$file $header"]=1
-        continue
-    fi
     [[ $from == "$to" || ! -d $to || -n ${example["$from $to"]+set} ]] && continue
     example["$from $to"]="$file includes ${hit#*#include }"
     next[$from]+=" $to"
 done < <(grep -rHE '^#include "[a-z_]+/' --include='*.h' --include='*.cpp' "${folders[@]}")
 
-# Depth first; a folder met again while still on the path closes a cycle.
+# Depth first; a folder met again while still on the path closes a cycle. A folder is done
+# after every folder it includes, so the order of finishing lists the layers bottom first.
 declare -A state  # unset: not met, 1: on the path, 2: done
 path=()
+order=()
 visit() {
     local from=$1 to
     state[$from]=1
@@ -63,6 +38,7 @@ visit() {
     done
     unset 'path[-1]'
     state[$from]=2
+    order+=("$from")
 }
 
 report() {
@@ -78,14 +54,7 @@ report() {
     done
 }
 
-for include in "${!known[@]}"; do
-    if [[ -z ${seen[$include]+set} ]]; then
-        echo "check-layers: no longer there, strike it from the known includes: $include" >&2
-        exit 1
-    fi
-done
-
 for folder in "${folders[@]}"; do
     [[ -z ${state[$folder]:-} ]] && visit "$folder"
 done
-echo "check-layers: the ${#folders[@]} folders under src/ form layers, but for ${#known[@]} known includes"
+echo "check-layers: the ${#folders[@]} folders under src/ form layers, bottom first: ${order[*]}"

@@ -6,8 +6,8 @@
 #include <QWindow>
 #include <clocale>
 
-#include "app/qt_startup.h"
 #include "ui/calc_window.h"
+#include "ui/qt_startup.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -1,28 +1,21 @@
 #include "app/process.h"
 
+#include "app/input_history.h"
 #include "format/number_conventions.h"
-#include "storage/input_history.h"
 #include "symbols/stored_symbols.h"
 
 namespace {
 constexpr const char* DefaultIniFileName = "tallypad.ini";
 }
 
-// Defined in one translation unit so that mainExpr is built after the table it refers to.
-SymbolTable symbolTable(256);
-VariableList variableList;
-FunctionList functionList;
+// Keeps only the table's address, so it needs no order against the table's construction.
 MathExpr mainExpr({}, &symbolTable, 40);
 StrList inputHistory;
 StrListIter inputCursor(inputHistory);
-NumList resultHistory;
 NumListIter resultCursor(resultHistory);
 int resultHistoryLimit = 0;
 Options options;
-CalcMode calcMode;
 double lastAnswer = 0;
-std::uint32_t randState = 1;
-Profile profile;
 bool inputHistoryModified = false;
 bool inputHistoryLoaded = false;
 bool inputHistorySaveFailed = false;

@@ -6,36 +6,31 @@
 #include "engine/math_expr.h"
 #include "engine/syntax_flags.h"
 #include "format/calc_mode.h"
+#include "functions/builtins.h"
 #include "functions/math_error.h"
+#include "lists/linked_list.h"
+#include "lists/symbol_table.h"
+#include "lists/user_symbol_lists.h"
 #include "storage/options.h"
 #include "storage/profile.h"
-#include "symbols/linked_list.h"
-#include "symbols/symbol_table.h"
-#include "symbols/user_symbol_lists.h"
 
 // The process-wide objects, all in one place. They live for the whole run;
-// resetProcessObjects() gives tests a clean start. Four live beside the rules that own them
-// and are listed here: syntaxFlags (engine/syntax_flags.h), pendingErrorName
-// (functions/math_error.h), inputHistoryBaseline (storage/input_history.h) and
-// storedSymbolsBaseline (symbols/stored_symbols.h).
+// resetProcessObjects() gives tests a clean start. Those that lower folders read live beside
+// the type or rule that owns them, and are listed here: symbolTable (lists/symbol_table.h),
+// variableList and functionList (lists/user_symbol_lists.h), profile (storage/profile.h),
+// calcMode (format/calc_mode.h), displaySigns (format/number_conventions.h), resultHistory
+// and randState (functions/builtins.h), pendingErrorName (functions/math_error.h), syntaxFlags
+// (engine/syntax_flags.h) and storedSymbolsBaseline (symbols/stored_symbols.h). So does
+// inputHistoryBaseline (app/input_history.h).
 
-extern SymbolTable symbolTable;  // 256 chains
-extern MathExpr mainExpr;        // bound to symbolTable, name buffer of 40 bytes
+extern MathExpr mainExpr;  // bound to symbolTable, name buffer of 40 bytes
 extern StrList inputHistory;
 extern StrListIter inputCursor;
-extern NumList resultHistory;
 extern NumListIter resultCursor;
 // The most results resultHistory keeps, dropping the oldest; 0 keeps every one (the window).
 extern int resultHistoryLimit;
 extern Options options;
-extern CalcMode calcMode;
 extern double lastAnswer;
-extern std::uint32_t randState;  // state of "rand", starts at 1
-extern Profile profile;          // the user's profile, open from start-up to shut-down
-
-// The user's own symbols, in the order of the Variables and Functions menus.
-extern VariableList variableList;
-extern FunctionList functionList;
 
 // The input history's own modified flag: the list never clears its flag, a successful save
 // of the history file clears this one.

@@ -12,8 +12,8 @@
 #include "base/codepage.h"
 #include "cli/session_history.h"
 #include "format/number_conventions.h"
+#include "lists/symbol_names.h"
 #include "storage/options.h"
-#include "symbols/symbol_names.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "app/process.h"
 #include "base/codepage.h"
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 // The line editor's entry points, looked up when a terminal asks for them: a run from a script
 // or a pipe then maps three libraries fewer (libedit, libtinfo, libbsd), a quarter of a

@@ -12,6 +12,7 @@
 
 #include "app/national_separator.h"
 #include "app/process.h"
+#include "app/profile_records.h"
 #include "app/startup_sequence.h"
 #include "base/version.h"
 #include "cli/cli_options.h"
@@ -20,7 +21,6 @@
 #include "cli/stored_profile.h"
 #include "cli/symbol_transfers.h"
 #include "cli/terminal_output.h"
-#include "storage/profile_records.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/math_expr.h"
 #include "engine/nesting_scope.h"
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 // The values of one argument list. A few live inline, so that a call allocates nothing;
 // the list grows with what the text supplies, never with what the function asks for.

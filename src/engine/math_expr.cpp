@@ -9,11 +9,11 @@
 #include <limits>
 #include <new>
 
-#include "engine/char_classes.h"
+#include "base/char_classes.h"
 #include "engine/nesting_scope.h"
 #include "engine/stack_floor.h"
 #include "functions/builtins.h"
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 // Optimised, the grammar levels merge into the two recursive ones. Unoptimised, each inlined
 // copy would keep stack slots of its own (expression took a 16 KB frame), and a Debug build

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/char_classes.h"
+#include "base/char_classes.h"
 #include "engine/error_codes.h"
 #include "engine/syntax_flags.h"
 

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/char_classes.h"
+#include "base/char_classes.h"
 #include "engine/math_expr.h"
 #include "engine/number_scan.h"
 #include "engine/syntax_flags.h"

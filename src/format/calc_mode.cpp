@@ -1,5 +1,7 @@
 #include "format/calc_mode.h"
 
+CalcMode calcMode;
+
 void CalcMode::setAngleUnit(AngleUnit unit) {
     static constexpr double pi = 3.141592653589793;
     angleUnit = unit;

@@ -22,3 +22,7 @@ struct CalcMode {
     // Sets the unit together with its two factors.
     void setAngleUnit(AngleUnit unit);
 };
+
+// The mode the formatters, the angle functions and "prec" read, one for the process (reset
+// with the other process-wide objects, app/process.h).
+extern CalcMode calcMode;

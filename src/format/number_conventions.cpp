@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "engine/char_classes.h"
+#include "base/char_classes.h"
 
 #include "storage/options.h"
 

@@ -6,7 +6,7 @@
 
 #include "functions/math_error.h"
 #include "functions/routines.h"
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 namespace {
 

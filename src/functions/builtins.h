@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
-#include "symbols/symbol_table.h"
+#include "lists/linked_list.h"
+#include "lists/symbol_table.h"
 
 // One built-in function. The texts, in UTF-8, are what the manual lists (data/man).
 struct BuiltinEntry {
@@ -27,3 +29,8 @@ double factorial(double x);
 // In the angle unit of calcMode.
 double reduceAngle(double x);
 double toDegrees(double x);
+
+// What "hist" and "rand" read, one each for the process (reset with the other process-wide
+// objects, app/process.h).
+extern NumList resultHistory;    // the results, oldest first
+extern std::uint32_t randState;  // state of "rand", starts at 1

@@ -1,10 +1,13 @@
 #include <climits>
 #include <cmath>
 
-#include "app/process.h"
+#include "format/calc_mode.h"
 #include "functions/builtins.h"
 #include "functions/math_error.h"
 #include "functions/routines.h"
+
+NumList resultHistory;
+std::uint32_t randState = 1;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/process.h"
+#include "format/calc_mode.h"
 #include "functions/builtins.h"
 #include "functions/math_error.h"
 #include "functions/routines.h"

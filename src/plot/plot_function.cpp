@@ -8,7 +8,7 @@
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
 #include "symbols/function_forms.h"
-#include "symbols/symbol_names.h"
+#include "lists/symbol_names.h"
 
 namespace {
 

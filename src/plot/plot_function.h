@@ -7,7 +7,7 @@
 
 #include "engine/math_expr.h"
 #include "format/calc_mode.h"
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 // An expression in x, evaluated apart from the calculator: an evaluator of its own on a copy
 // of the symbol table, so that a plot records no result, sets no Ans and defines no name,

@@ -204,3 +204,5 @@ bool Profile::replaceRecords(std::string_view application, std::span<const Recor
     records_ = std::move(records);
     return true;
 }
+
+Profile profile;

@@ -13,7 +13,7 @@
 // Every write re-reads the file under a lock, replaces one record and renames a
 // temporary file over it, so a crash or a second instance loses nothing.
 // Reads come from the records as last read or written, so start-up reads the file once.
-// No reader holds more of a record than the bounds of profile_records.h; a write of a record
+// No reader holds more of a record than the bounds of record_bounds.h; a write of a record
 // beyond them fails. A file that held lines it could not read or hold is kept under a new name
 // beside it (its name + ".bad", or ".bad.1", ".bad.2" ... when that is taken) before the first
 // write replaces it.
@@ -80,5 +80,9 @@ class Profile {
     bool lockBusy_ = false;
     ProfileRecords records_;
 };
+
+// The user's profile, open from start-up to shut-down (closed with the other process-wide
+// objects, app/process.h).
+extern Profile profile;
 
 inline constexpr std::string_view ProfileApplication = "TALLYPAD";

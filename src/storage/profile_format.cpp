@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "storage/profile_records.h"
+#include "storage/record_bounds.h"
 
 namespace {
 

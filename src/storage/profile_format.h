@@ -11,7 +11,7 @@
 // The profile file on disk: one record a line, "application key bytes", the names with
 // every byte outside [A-Za-z0-9_.-] written as %XX, the bytes as hex pairs ("-" for none).
 // A line that does not parse is skipped, so damage costs at most the records it touches.
-// So is a record longer than a reader holds (profile_records.h), and a name longer than
+// So is a record longer than a reader holds (record_bounds.h), and a name longer than
 // MaxProfileNameLength: what a reader holds is bounded by what it keeps, whatever the file.
 
 using ProfileKey = std::pair<std::string, std::string>;  // application, key

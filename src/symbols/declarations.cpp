@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "app/process.h"
 #include "engine/math_expr.h"
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
+#include "lists/symbol_names.h"
+#include "lists/symbol_table.h"
+#include "lists/user_symbol_lists.h"
 #include "symbols/function_forms.h"
 #include "symbols/stored_symbols.h"
-#include "symbols/symbol_names.h"
 
 // Names in a definition must be shorter than this.
 static constexpr int DefinitionNameBuffer = 32;

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "symbols/user_symbol_lists.h"
+#include "lists/symbol_names.h"
+#include "lists/user_symbol_lists.h"
 
 // What the symbol editor and the symbol import do to the process-wide symbolTable,
 // variableList and functionList. Definitions come in the display number convention.
@@ -12,14 +13,6 @@
 
 // Texts with a line break or a NUL are refused: the stored records end each text with a
 // NUL, and a symbol file holds one symbol a line.
-
-// The longest texts of a function the editor takes. A declaration or a body beyond them is
-// refused wherever it comes from, so that a stored record never needs to hold more.
-inline constexpr std::size_t MaxDeclarationLength = 127;
-inline constexpr std::size_t MaxDefinitionLength = 511;
-// A body in internal form: each parameter name of one character may become '#' and two
-// digits, so an exported body can be three times the editor's length and still import.
-inline constexpr std::size_t MaxInternalDefinitionLength = 3 * MaxDefinitionLength;
 
 // Only the first name of the declaration counts. The definition is evaluated once, now; an
 // engine or math error fails the declaration, leaves an existing variable as it was and takes

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/process.h"
 #include "engine/math_expr.h"
+#include "format/calc_mode.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"
 

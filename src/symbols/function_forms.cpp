@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "symbols/symbol_names.h"
+#include "lists/symbol_names.h"
 
 static bool isWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

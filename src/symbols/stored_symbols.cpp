@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/process.h"
+#include "lists/symbol_names.h"
+#include "lists/symbol_table.h"
+#include "lists/user_symbol_lists.h"
 #include "storage/little_endian.h"
+#include "storage/profile.h"
 #include "symbols/declarations.h"
-#include "symbols/symbol_names.h"
 
 StoredSymbolsBaseline storedSymbolsBaseline;
 

@@ -7,25 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/symbol_names.h"
+#include "lists/user_symbol_lists.h"
+#include "storage/record_bounds.h"
 #include "symbols/declarations.h"
-#include "symbols/symbol_names.h"
-#include "symbols/user_symbol_lists.h"
 
 // The user's symbols in the profile, one record of entries per kind, with no header, count
 // or terminator:
 //   "VARIABLES": name, 0, value (8 bytes, IEEE 754 little-endian, unaligned)
 //   "FUNCTIONS": declaration, 0, definition in internal form, 0
 
-inline constexpr std::string_view VariablesKey = "VARIABLES";
-inline constexpr std::string_view FunctionsKey = "FUNCTIONS";
-
-inline constexpr std::size_t StoredValueSize = 8;
-// The longest each record can be that a load takes whole: 64 entries of the longest texts the
-// editor takes. A reader of the profile holds no more of it.
-inline constexpr std::size_t MaxVariablesRecordSize =
-    UserSymbolSlots::SlotCount * (MaxNameLength + 1 + StoredValueSize);
-inline constexpr std::size_t MaxFunctionsRecordSize =
-    UserSymbolSlots::SlotCount * (MaxDeclarationLength + 1 + MaxInternalDefinitionLength + 1);
+// The keys and the most a load takes of each: storage/record_bounds.h.
 
 struct Symbol;
 

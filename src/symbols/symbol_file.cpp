@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "base/codepage.h"
+#include "lists/symbol_names.h"
 #include "storage/atomic_file.h"
 #include "storage/stream_path.h"
-#include "symbols/symbol_names.h"
 
 // A UTF-8 byte of code page 850 text takes at most three bytes on disk.
 static constexpr std::size_t MaxRawLineLength = 3 * SymbolFile::MaxLineLength;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "symbols/user_symbol_lists.h"
+#include "lists/user_symbol_lists.h"
 
 // One symbol a line, UTF-8 on disk (a line that is not UTF-8 is read as code page 850):
 //   variable:  name= value

@@ -2,12 +2,14 @@
 
 #include <optional>
 
-#include "app/process.h"
 #include "base/codepage.h"
 #include "base/messages.h"
 #include "engine/error_codes.h"
+#include "format/calc_mode.h"
 #include "format/formatters.h"
 #include "format/number_conventions.h"
+#include "lists/symbol_table.h"
+#include "lists/user_symbol_lists.h"
 #include "symbols/declarations.h"
 #include "symbols/exported_value.h"
 #include "symbols/stored_symbols.h"

@@ -9,15 +9,15 @@
 #include <utility>
 
 #include "app/answers.h"
+#include "app/input_history.h"
 #include "app/process.h"
-#include "app/qt_messages.h"
-#include "app/qt_termination.h"
-#include "storage/input_history.h"
 #include "symbols/stored_symbols.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/line_editing.h"
 #include "ui/menu_commands.h"
+#include "ui/qt_messages.h"
+#include "ui/qt_termination.h"
 
 // The road of every command, in the order a key takes it: dispatch by id, the keypad's
 // buttons, EXE and the answer it shows, the result history, then the common tail and the

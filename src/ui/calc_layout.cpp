@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/qt_messages.h"
 #include "ui/calc_window.h"
 #include "ui/placement.h"
+#include "ui/qt_messages.h"
 
 // The window's geometry: the pane at the left, the foldable keypad, and the position
 // record that the layout records keep.

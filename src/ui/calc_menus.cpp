@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "app/input_history.h"
 #include "app/process.h"
+#include "app/profile_records.h"
 #include "app/startup_sequence.h"
-#include "storage/input_history.h"
-#include "storage/profile_records.h"
-#include "symbols/symbol_names.h"
+#include "lists/symbol_names.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
 #include "ui/dialogs.h"

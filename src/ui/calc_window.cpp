@@ -11,14 +11,12 @@
 #include <QWindow>
 #include <utility>
 
+#include "app/input_history.h"
 #include "app/process.h"
-#include "app/qt_messages.h"
-#include "app/qt_termination.h"
+#include "app/profile_records.h"
 #include "app/startup_sequence.h"
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
-#include "storage/input_history.h"
-#include "storage/profile_records.h"
 #include "symbols/stored_symbols.h"
 #include "symbols/symbol_transfer.h"
 #include "ui/cp850_text.h"
@@ -32,6 +30,8 @@
 #include "ui/menu_commands.h"
 #include "ui/popup_menu.h"
 #include "ui/program_icon.h"
+#include "ui/qt_messages.h"
+#include "ui/qt_termination.h"
 #include "ui/result_line.h"
 #include "ui/splash.h"
 #include "ui/window_ids.h"

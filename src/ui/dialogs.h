@@ -1,6 +1,6 @@
 #pragma once
 
-#include "symbols/user_symbol_lists.h"
+#include "lists/user_symbol_lists.h"
 
 class CalcWindow;
 

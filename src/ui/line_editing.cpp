@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "engine/char_classes.h"
+#include "base/char_classes.h"
 #include "ui/cp850_text.h"
 
 void typeChar(QLineEdit* line, QChar c) {

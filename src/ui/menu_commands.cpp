@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "symbols/user_symbol_lists.h"
+#include "lists/user_symbol_lists.h"
 #include "ui/calc_template.h"
 #include "ui/window_ids.h"
 

@@ -21,7 +21,7 @@
 #include "app/process.h"
 #include "plot/plot_function.h"
 #include "storage/atomic_file.h"
-#include "storage/plot_settings.h"
+#include "app/plot_settings.h"
 #include "ui/cp850_text.h"
 
 namespace {

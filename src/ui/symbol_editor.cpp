@@ -7,13 +7,12 @@
 
 #include "app/answers.h"
 #include "app/process.h"
-#include "app/qt_messages.h"
 #include "format/number_conventions.h"
 #include "functions/math_error.h"
+#include "lists/symbol_names.h"
 #include "symbols/declarations.h"
 #include "symbols/function_forms.h"
 #include "symbols/stored_symbols.h"
-#include "symbols/symbol_names.h"
 #include "ui/appearance.h"
 #include "ui/calc_window.h"
 #include "ui/cp850_text.h"
@@ -22,6 +21,7 @@
 #include "ui/entered_text.h"
 #include "ui/help.h"
 #include "ui/placement.h"
+#include "ui/qt_messages.h"
 #include "ui/window_ids.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QFileDialog>
 
-#include "app/qt_messages.h"
 #include "functions/math_error.h"
 #include "symbols/symbol_transfer.h"
 #include "ui/calc_window.h"
 #include "ui/placement.h"
+#include "ui/qt_messages.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/qt_startup.h"
+#include "ui/qt_startup.h"
 #include "ui/calc_window.h"
 
 namespace {

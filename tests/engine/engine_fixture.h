@@ -9,7 +9,7 @@
 #include "app/process.h"
 #include "engine/math_expr.h"
 #include "engine/syntax_flags.h"
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 // How a case sets up the evaluator: the number base and "Force ISO compliance".
 enum class Mode { Plain, Iso, Base16, IsoBase16 };

@@ -13,7 +13,7 @@
 
 #include "lock_holder.h"
 #include "storage/profile_format.h"
-#include "storage/profile_records.h"
+#include "app/profile_records.h"
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/temp_dir.h"

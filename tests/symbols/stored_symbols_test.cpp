@@ -19,8 +19,8 @@
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
+#include "lists/symbol_names.h"
 #include "symbols/declarations.h"
-#include "symbols/symbol_names.h"
 #include "symbols/symbol_transfer.h"
 
 namespace {

@@ -7,13 +7,14 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/qt_startup.h"
+#include "app/profile_records.h"
 #include "storage/profile.h"
-#include "storage/profile_records.h"
+#include "app/profile_records.h"
 #include "support/files.h"
 #include "support/window_test.h"
 #include "ui/help.h"
 #include "ui/help_pages.h"
+#include "ui/qt_startup.h"
 
 static_assert(sizeof(Options) == 28, "the record is the fields back to back");
 

@@ -5,13 +5,14 @@
 #include <csignal>
 #include <cstring>
 
-#include "app/qt_startup.h"
-#include "app/qt_termination.h"
+#include "app/profile_records.h"
 #include "storage/profile.h"
-#include "storage/profile_records.h"
+#include "app/profile_records.h"
 #include "support/files.h"
 #include "support/window_test.h"
 #include "ui/popup_menu.h"
+#include "ui/qt_startup.h"
+#include "ui/qt_termination.h"
 
 // What a run leaves in its home directory, and what the next run makes of it: the start-up
 // and shut-down of the real program around the real window, in a temporary home.

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/qt_startup.h"
 #include "storage/profile.h"
 #include "support/window_test.h"
 #include "ui/product_info.h"
+#include "ui/qt_startup.h"
 #include "ui/splash.h"
 
 // The splash during the real start-up sequence: when it comes up, which progress texts it

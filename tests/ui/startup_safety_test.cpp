@@ -13,12 +13,13 @@
 
 #include "../storage/lock_holder.h"
 #include "app/home_directory.h"
+#include "app/input_history.h"
 #include "app/process.h"
-#include "app/qt_startup.h"
 #include "storage/file_lock.h"
-#include "storage/input_history.h"
+#include "app/input_history.h"
 #include "support/window_fixture.h"
 #include "ui/calc_window.h"
+#include "ui/qt_startup.h"
 #include "ui/symbol_file_commands.h"
 
 // Start-up that cannot go on as the user would expect: a profile that cannot be written,

@@ -3,12 +3,12 @@
 #include <QtTest>
 #include <cmath>
 
+#include "lists/symbol_table.h"
 #include "storage/profile.h"
 #include "support/files.h"
 #include "support/window_test.h"
 #include "symbols/declarations.h"
 #include "symbols/stored_symbols.h"
-#include "symbols/symbol_table.h"
 #include "ui/symbol_file_commands.h"
 
 // "Import symbols..." and "Export symbols..." through the window: the names the dialogs

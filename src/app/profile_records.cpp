@@ -1,4 +1,4 @@
-#include "storage/profile_records.h"
+#include "app/profile_records.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@ namespace {
 
 using Bytes = std::array<unsigned char, 36>;  // room for the largest record read here
 
-// "PLOT" has a reader of its own (storage/plot_settings.h), with a buffer of its size.
+// "PLOT" has a reader of its own (app/plot_settings.h), with a buffer of its size.
 static_assert(std::ranges::all_of(ProfileRecordTable,
                                   [](const ProfileRecordInfo& r) {
                                       return r.record == ProfileRecord::Plot ||

@@ -1,4 +1,4 @@
-#include "storage/plot_settings.h"
+#include "app/plot_settings.h"
 
 #include <gtest/gtest.h>
 

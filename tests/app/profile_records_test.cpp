@@ -1,4 +1,4 @@
-#include "storage/profile_records.h"
+#include "app/profile_records.h"
 
 #include <gtest/gtest.h>
 

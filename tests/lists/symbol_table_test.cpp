@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 namespace {
 

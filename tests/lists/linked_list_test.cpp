@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "symbols/linked_list.h"
+#include "lists/linked_list.h"
 
 namespace {
 

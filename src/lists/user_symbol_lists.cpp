@@ -1,6 +1,9 @@
-#include "symbols/user_symbol_lists.h"
+#include "lists/user_symbol_lists.h"
 
-#include "symbols/symbol_names.h"
+#include "lists/symbol_names.h"
+
+VariableList variableList;
+FunctionList functionList;
 
 const std::string* UserSymbolSlots::slot(int index) const {
     if (index < 0 || index >= SlotCount || !slots_[index]) return nullptr;

@@ -1,4 +1,4 @@
-#include "storage/input_history.h"
+#include "app/input_history.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "symbols/symbol_names.h"
+#include "lists/symbol_names.h"
 
-#include "engine/char_classes.h"
+#include "base/char_classes.h"
 
 // The tokenizer's set, so that a declared name reads back as the same name.
 bool isNameChar(char c) {

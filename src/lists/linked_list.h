@@ -4,7 +4,7 @@
 #include <string>
 
 // The histories' containers: doubly linked lists with remembered positions.
-// The member definitions follow in linked_list_impl.h (symbols layer).
+// The member definitions follow in linked_list_impl.h (lists layer).
 
 using String = std::string;
 
@@ -97,4 +97,4 @@ using StrList = LinkedList<String>;
 using NumListIter = ListIter<double>;
 using StrListIter = ListIter<String>;
 
-#include "symbols/linked_list_impl.h"
+#include "lists/linked_list_impl.h"

@@ -1,4 +1,4 @@
-#include "symbols/symbol_names.h"
+#include "lists/symbol_names.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,14 @@
 
 inline constexpr std::size_t MaxNameLength = 39;
 
+// The longest texts of a function the editor takes. A declaration or a body beyond them is
+// refused wherever it comes from, so that a stored record never needs to hold more.
+inline constexpr std::size_t MaxDeclarationLength = 127;
+inline constexpr std::size_t MaxDefinitionLength = 511;
+// A body in internal form: each parameter name of one character may become '#' and two
+// digits, so an exported body can be three times the editor's length and still import.
+inline constexpr std::size_t MaxInternalDefinitionLength = 3 * MaxDefinitionLength;
+
 // a-z, A-Z, '_', 0-9 and the eight letters å ä ö ü Å Ä Ö Ü: the tokenizer's set.
 bool isNameChar(char c);
 // Space and tab only, for these scanners.

@@ -1,6 +1,8 @@
-#include "symbols/symbol_table.h"
+#include "lists/symbol_table.h"
 
 #include <cctype>
+
+SymbolTable symbolTable(256);
 
 SymbolTable::SymbolTable(int bucketCount)
     : chains_(bucketCount > 0 ? bucketCount : 0, nullptr), bucketCount_(bucketCount) {}

@@ -7,7 +7,7 @@
 
 #include "storage/profile.h"
 #include "storage/profile_window.h"
-#include "symbols/stored_symbols.h"
+#include "storage/record_bounds.h"
 
 // The settings records of the profile, all under the application "TALLYPAD", each read
 // and written whole from and to the process-wide objects (app/process.h). A missing
@@ -25,42 +25,14 @@ inline constexpr ProfileRecordInfo ProfileRecordTable[] = {
     {ProfileRecord::Version, "VERSION", 4}, {ProfileRecord::Options, "OPTIONS", 28},
     {ProfileRecord::Mode, "MODE", 5},       {ProfileRecord::Layout, "LAYOUT", 4},
     {ProfileRecord::Window, "WINDOW", 36},  {ProfileRecord::Answer, "ANSWER", 8},
-    {ProfileRecord::Plot, "PLOT", 536},  // storage/plot_settings.h
+    {ProfileRecord::Plot, "PLOT", 536},  // app/plot_settings.h
 };
 
 const ProfileRecordInfo& recordInfo(ProfileRecord record);
 
-// How much of a record a reader of the profile holds; a longer one is damage, dropped like a
-// line that does not parse. The user's symbols are held up to what a load takes whole. Any
-// other record (the settings above, one a later version adds, a folder's path) is held up to
-// a path's length, and at most OtherRecordCount of them: a file of a million keys costs no
-// more than that either.
-struct ProfileRecordBound {
-    std::string_view key;
-    std::size_t maxSize;
-};
-inline constexpr ProfileRecordBound ProfileRecordBounds[] = {
-    {VariablesKey, MaxVariablesRecordSize},
-    {FunctionsKey, MaxFunctionsRecordSize},
-};
-inline constexpr std::size_t OtherRecordMaxSize = 4096;
-inline constexpr std::size_t OtherRecordCount = 256;
 static_assert(std::ranges::all_of(ProfileRecordTable, [](const ProfileRecordInfo& r) {
     return r.size <= OtherRecordMaxSize;
 }));
-
-// The row of the application's record, or nullptr for any other record.
-constexpr const ProfileRecordBound* recordBound(std::string_view application,
-                                                std::string_view key) {
-    if (application != ProfileApplication) return nullptr;
-    auto row = std::ranges::find(ProfileRecordBounds, key, &ProfileRecordBound::key);
-    return row == std::end(ProfileRecordBounds) ? nullptr : row;
-}
-
-constexpr std::size_t maxRecordSize(std::string_view application, std::string_view key) {
-    const ProfileRecordBound* row = recordBound(application, key);
-    return row ? row->maxSize : OtherRecordMaxSize;
-}
 
 // Bits of "LAYOUT"; other bits are written as 0 and ignored on reading.
 enum LayoutFlag : std::uint32_t { KeypadHidden = 1, PaneExpanded = 2 };

@@ -1,4 +1,4 @@
-#include "storage/plot_settings.h"
+#include "app/plot_settings.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,8 +9,8 @@
 
 #include "app/process.h"
 #include "storage/little_endian.h"
-#include "storage/profile_records.h"
-#include "symbols/symbol_names.h"
+#include "app/profile_records.h"
+#include "lists/symbol_names.h"
 
 namespace {
 

@@ -57,3 +57,6 @@ class SymbolTable {
     int bucketCount_;
     std::uint64_t layout_ = 0;
 };
+
+// The process's names, 256 chains (reset with the other process-wide objects, app/process.h).
+extern SymbolTable symbolTable;

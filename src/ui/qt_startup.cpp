@@ -1,4 +1,4 @@
-#include "app/qt_startup.h"
+#include "ui/qt_startup.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,13 +10,13 @@
 #include "app/command_line.h"
 #include "app/home_directory.h"
 #include "app/process.h"
-#include "app/qt_messages.h"
-#include "app/qt_platform.h"
-#include "app/qt_termination.h"
+#include "app/profile_records.h"
 #include "app/startup_sequence.h"
 #include "storage/path_parts.h"
-#include "storage/profile_records.h"
 #include "ui/calc_window.h"
+#include "ui/qt_messages.h"
+#include "ui/qt_platform.h"
+#include "ui/qt_termination.h"
 #include "ui/splash.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/qt_platform.h"
-#include "app/qt_startup.h"
+#include "ui/qt_platform.h"
+#include "ui/qt_startup.h"
 
 namespace {
 

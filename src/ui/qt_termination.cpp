@@ -1,4 +1,4 @@
-#include "app/qt_termination.h"
+#include "ui/qt_termination.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

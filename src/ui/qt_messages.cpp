@@ -1,4 +1,4 @@
-#include "app/qt_messages.h"
+#include "ui/qt_messages.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

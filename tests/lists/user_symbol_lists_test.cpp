@@ -1,4 +1,4 @@
-#include "symbols/user_symbol_lists.h"
+#include "lists/user_symbol_lists.h"
 
 #include <gtest/gtest.h>
 

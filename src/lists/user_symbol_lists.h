@@ -66,3 +66,8 @@ class FunctionList : public UserSymbolSlots {
   protected:
     std::string_view entryName(const std::string& text) const override { return leadingName(text); }
 };
+
+// The user's own symbols, in the order of the Variables and Functions menus (reset with the
+// other process-wide objects, app/process.h).
+extern VariableList variableList;
+extern FunctionList functionList;
