@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/process.h"
 #include "engine/error_codes.h"
+#include "format/calc_mode.h"
 #include "format/number_conventions.h"
+#include "functions/builtins.h"
 #include "functions/math_error.h"
-#include "symbols/function_forms.h"
 #include "lists/symbol_names.h"
+#include "symbols/function_forms.h"
 
 namespace {
 
