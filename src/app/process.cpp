@@ -20,6 +20,7 @@ NumListIter resultCursor(resultHistory);
 int resultHistoryLimit = 0;
 Options options;
 CalcMode calcMode;
+ViewSettings view;
 double lastAnswer = 0;
 std::uint32_t randState = 1;
 Profile profile;
@@ -51,6 +52,7 @@ void resetProcessObjects() {
     resultHistoryLimit = 0;
     options = Options{};
     calcMode = CalcMode{};
+    view = ViewSettings{};
     displaySigns = DisplaySigns{};
     syntaxFlags = InitialSyntaxFlags;
     lastAnswer = 0;

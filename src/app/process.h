@@ -9,6 +9,7 @@
 #include "functions/math_error.h"
 #include "storage/options.h"
 #include "storage/profile.h"
+#include "storage/view_settings.h"
 #include "symbols/linked_list.h"
 #include "symbols/symbol_table.h"
 #include "symbols/user_symbol_lists.h"
@@ -29,6 +30,7 @@ extern NumListIter resultCursor;
 extern int resultHistoryLimit;
 extern Options options;
 extern CalcMode calcMode;
+extern ViewSettings view;  // the window's zoom and contrast
 extern double lastAnswer;
 extern std::uint32_t randState;  // state of "rand", starts at 1
 extern Profile profile;          // the user's profile, open from start-up to shut-down
