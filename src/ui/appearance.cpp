@@ -132,8 +132,9 @@ double contrastRatio(const QColor& a, const QColor& b) {
     auto luminance = [&](const QColor& c) {
         return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
     };
-    const auto [darker, lighter] = std::minmax(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // Moved toward black or white, whichever the line lets stand out more, in small steps until
@@ -144,8 +145,7 @@ QColor errorTextColour(const QColor& background, bool highContrast) {
     const QColor toward = dark ? Qt::white : Qt::black;
     constexpr int Steps = 32;
     QColor colour = ErrorRed;
-    for (int step = 1; step <= Steps && contrastRatio(colour, background) < MinimumContrast;
-         ++step)
+    for (int step = 1; step <= Steps && contrastRatio(colour, background) < MinimumContrast; ++step)
         colour = mixedColour(ErrorRed, toward, double(step) / Steps);
     return colour;
 }

@@ -1,12 +1,12 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QMenu>
 #include <QScreen>
-#include <QStyle>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -72,8 +72,8 @@ void CalcWindow::layOutTemplate() {
 // layout record adds at start-up.
 QSize CalcWindow::shownSize() const {
     const int width = surface_->width() - (paneOpen() ? 0 : paneWidth_);
-    const int height = menuBar_->sizeHint().height() + surface_->height() -
-                       (keypadFolded() ? -keypadHeight_ : 0);
+    const int height =
+        menuBar_->sizeHint().height() + surface_->height() - (keypadFolded() ? -keypadHeight_ : 0);
     return {width, height};
 }
 

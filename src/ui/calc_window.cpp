@@ -105,8 +105,7 @@ void CalcWindow::buildTemplate() {
     surface_ = new QWidget(this);
     inputLine_ = new QLineEdit(surface_);
     resultLine_ = new ResultLine(surface_);
-    for (QLineEdit* line : {inputLine_, resultLine_})
-        line->setContextMenuPolicy(Qt::NoContextMenu);
+    for (QLineEdit* line : {inputLine_, resultLine_}) line->setContextMenuPolicy(Qt::NoContextMenu);
     inputLine_->setAccessibleName(QStringLiteral("Input"));
     resultLine_->setAccessibleName(QStringLiteral("Result"));
     inputLine_->setObjectName(QString::number(InputLineId));
