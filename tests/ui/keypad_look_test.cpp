@@ -80,8 +80,9 @@ QPalette darkPalette() {
 }
 
 // The caption's contrast: that of the drawn pixel that stands out most from the face, since
-// a glyph's edges are blended into it. The key's outline and bevel (two pixels) are left out.
-double captionContrast(const QImage& image, QRgb face, int border = 2) {
+// a glyph's edges are blended into it. The outline and the bevel (at 0, 1 and at the width
+// less 2 and 3) are left out.
+double captionContrast(const QImage& image, QRgb face, int border = 3) {
     double best = 1;
     for (int y = border; y < image.height() - border; ++y)
         for (int x = border; x < image.width() - border; ++x)
