@@ -15,6 +15,7 @@ StrListIter inputCursor(inputHistory);
 NumListIter resultCursor(resultHistory);
 int resultHistoryLimit = 0;
 Options options;
+ViewSettings view;
 double lastAnswer = 0;
 bool inputHistoryModified = false;
 bool inputHistoryLoaded = false;
@@ -44,6 +45,7 @@ void resetProcessObjects() {
     resultHistoryLimit = 0;
     options = Options{};
     calcMode = CalcMode{};
+    view = ViewSettings{};
     displaySigns = DisplaySigns{};
     syntaxFlags = InitialSyntaxFlags;
     lastAnswer = 0;

@@ -13,6 +13,7 @@
 #include "lists/user_symbol_lists.h"
 #include "storage/options.h"
 #include "storage/profile.h"
+#include "storage/view_settings.h"
 
 // The process-wide objects, all in one place. They live for the whole run;
 // resetProcessObjects() gives tests a clean start. Those that lower folders read live beside
@@ -30,6 +31,7 @@ extern NumListIter resultCursor;
 // The most results resultHistory keeps, dropping the oldest; 0 keeps every one (the window).
 extern int resultHistoryLimit;
 extern Options options;
+extern ViewSettings view;  // the window's zoom and contrast
 extern double lastAnswer;
 
 // The input history's own modified flag: the list never clears its flag, a successful save

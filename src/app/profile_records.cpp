@@ -114,6 +114,13 @@ std::optional<WindowPosition> storedPosition(const WindowPosition& base) {
     return positionFrom(bytes);
 }
 
+Bytes viewBytes(const ViewSettings& v) {
+    Bytes bytes{};
+    storeLittleEndian(&bytes[0], v.zoomPercent);
+    storeLittleEndian(&bytes[2], std::uint16_t(v.highContrast ? HighContrast : 0));
+    return bytes;
+}
+
 unsigned char angleByte(double toAngleUnit) {
     if (std::bit_cast<std::uint64_t>(toAngleUnit) == std::bit_cast<std::uint64_t>(Degrees))
         return 2;
@@ -240,6 +247,18 @@ void saveLayout(ProfileWindow& window) {
         position->cy = restored.cy;
     }
     writeRecord(ProfileRecord::Window, positionBytes(*position));
+}
+
+void loadView() {
+    Bytes bytes = viewBytes(view);
+    if (!readRecord(ProfileRecord::View, bytes)) return;
+    const auto percent = loadLittleEndian<std::uint16_t>(&bytes[0]);
+    if (isZoomStep(percent)) view.zoomPercent = percent;
+    view.highContrast = loadLittleEndian<std::uint16_t>(&bytes[2]) & HighContrast;
+}
+
+void saveView() {
+    writeRecord(ProfileRecord::View, viewBytes(view));
 }
 
 void loadAnswer() {

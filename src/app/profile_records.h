@@ -13,7 +13,7 @@
 // and written whole from and to the process-wide objects (app/process.h). A missing
 // record leaves the value in memory as it was; a shorter one replaces only its own bytes.
 
-enum class ProfileRecord { Version, Options, Mode, Layout, Window, Answer, Plot };
+enum class ProfileRecord { Version, Options, Mode, Layout, Window, Answer, Plot, View };
 
 struct ProfileRecordInfo {
     ProfileRecord record;
@@ -26,6 +26,7 @@ inline constexpr ProfileRecordInfo ProfileRecordTable[] = {
     {ProfileRecord::Mode, "MODE", 5},       {ProfileRecord::Layout, "LAYOUT", 4},
     {ProfileRecord::Window, "WINDOW", 36},  {ProfileRecord::Answer, "ANSWER", 8},
     {ProfileRecord::Plot, "PLOT", 536},  // app/plot_settings.h
+    {ProfileRecord::View, "VIEW", 4},
 };
 
 const ProfileRecordInfo& recordInfo(ProfileRecord record);
@@ -54,6 +55,12 @@ void saveMode();
 // after an abandoned start-up the window holds no layout that was ever read.
 void loadLayout(ProfileWindow& window);
 void saveLayout(ProfileWindow& window);
+
+// "VIEW" into and from view: a u16 zoom percent, then a u16 of flags. A percent that is no
+// zoom step leaves the zoom as it was; a program that does not know the record skips it.
+enum ViewFlag : std::uint16_t { HighContrast = 1 };
+void loadView();
+void saveView();
 
 // "ANSWER" into and from lastAnswer.
 void loadAnswer();

@@ -1,14 +1,19 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
+#include "app/process.h"
 #include "ui/calc_window.h"
+#include "ui/dialog_units.h"
+#include "ui/icons.h"
 #include "ui/placement.h"
 #include "ui/qt_messages.h"
 
@@ -29,6 +34,95 @@ int flippedY(const QWidget& widget, int y, int height) {
 }
 
 }  // namespace
+
+// Every control where the template puts it at the zoom, in its font: the dialog units follow
+// the font, so the whole template grows with it. The pane is closed and the keypad shown, and
+// their quantities are measured afresh.
+void CalcWindow::layOutTemplate() {
+    const QFont systemFont = systemProportionalFont();
+    const DialogUnits units(systemFont);
+    surface_->resize(units.width(FrameWidthUnits - PaneLeftUnits), units.height(ClientHeightUnits));
+    auto place = [&](QWidget* widget, const UnitRect& rect) {
+        widget->setGeometry(units.toPixels(rect, PaneLeftUnits, ClientHeightUnits));
+    };
+    for (QLineEdit* line : {inputLine_, resultLine_}) {
+        place(line, DisplayRect);
+        line->setFont(systemFont);
+    }
+    for (const KeyDef& key : keypadKeys()) {
+        QPushButton* keyButton = button(key.id);
+        place(keyButton, key.rect);
+        keyButton->setFont(lookFont(key.look));
+        if (!key.icon) continue;
+        // The icon buttons sit one pixel inside their cell on every side; their icons are
+        // painted afresh at the zoomed size, never scaled from a smaller picture.
+        keyButton->setGeometry(keyButton->geometry().adjusted(1, 1, -1, -1));
+        const int side = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, keyButton);
+        keyButton->setIconSize(QSize(side, side) * zoomFactor());
+    }
+    menuBar_->setFont(zoomedDesktopFont());
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>()) menu->setFont(zoomedDesktopFont());
+
+    const QRect backspace = button(BackspaceKey)->geometry();
+    paneWidth_ = backspace.x() - button(HomeKey)->x();
+    keypadHeight_ = surface_->height() - (backspace.top() - 1);
+}
+
+// The frame's size for the pane and the keypad as they are now, without the pixel that the
+// layout record adds at start-up.
+QSize CalcWindow::shownSize() const {
+    const int width = surface_->width() - (paneOpen() ? 0 : paneWidth_);
+    const int height =
+        menuBar_->sizeHint().height() + surface_->height() - (keypadFolded() ? -keypadHeight_ : 0);
+    return {width, height};
+}
+
+// Redraws what changed since the window last showed the view settings.
+void CalcWindow::showView() {
+    if (view.highContrast != shownView_.highContrast) showContrast(shownView_.highContrast);
+    if (view.zoomPercent != shownView_.zoomPercent) showZoom();
+    shownView_ = view;
+    if (contrastItem_) contrastItem_->setChecked(view.highContrast);
+}
+
+// The template laid out again at the new zoom, with the pane and the keypad as they were and
+// the pixels the frame had beyond them; the top and the right edge stay, as when the pane
+// opens, and the frame is kept on its screen.
+void CalcWindow::showZoom() {
+    const bool pane = paneOpen();
+    const bool folded = keypadFolded();
+    const QSize extra = size() - shownSize();
+    layOutTemplate();
+    if (pane) openExtendedPane();
+    if (folded) markKeypadFolded();
+    QRect frame = geometry();
+    const QPoint topRight = frame.topRight();
+    frame.setSize(shownSize() + extra);
+    frame.moveTopRight(topRight);
+    resizeFrame(frame);
+    placeControls();
+    showKeysInReach();
+    if (isVisible()) keepOnScreen();
+}
+
+// A contrast change keeps what each key shows: its group's look or the selected base's, either
+// swapped by a one-off view.
+void CalcWindow::showContrast(bool before) {
+    for (const KeyDef& key : keypadKeys()) {
+        QPushButton* keyButton = button(key.id);
+        const ButtonColours shown = buttonColours(keyButton);
+        for (Look look : {key.look, Look::Exe}) {
+            const ButtonColours was = lookColours(look, before);
+            const ButtonColours now = lookColours(look);
+            if (shown == was) setButtonColours(keyButton, now);
+            if (shown == ButtonColours{was.background, was.foreground})
+                setButtonColours(keyButton, {now.background, now.foreground});
+        }
+        if (key.icon) keyButton->setIcon(keypadIcon(key.icon, view.highContrast));
+    }
+    if (selectedBaseLook_) selectedBaseLook_ = lookColours(Look::Exe);
+    if (errorShown_) showErrorColours(resultLine_);
+}
 
 // The controls keep their distance from the right and the top edge.
 void CalcWindow::placeControls() {

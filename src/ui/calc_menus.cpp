@@ -112,6 +112,16 @@ CalcWindow::Outcome CalcWindow::menuCommand(const MenuChoice& choice) {
         case MenuCommand::Plot:
             showPlotWindow(*this);
             return Outcome::Nothing;
+        case MenuCommand::Zoom:
+            view.zoomPercent = value ? nextZoomStep(view.zoomPercent, value) : ZoomSteps[0];
+            saveView();
+            showView();
+            return Outcome::Nothing;
+        case MenuCommand::HighContrast:
+            view.highContrast = !view.highContrast;
+            saveView();
+            showView();
+            return Outcome::Nothing;
         case MenuCommand::Minimize:
             showMinimized();
             return Outcome::Nothing;
@@ -184,6 +194,7 @@ void CalcWindow::openPopupMenu(QPoint globalPos, int context) {
     }
     popupContext_ = context;
     std::unique_ptr<QMenu> menu = popupMenu(popupContext_);
+    menu->setFont(zoomedDesktopFont());
     popupOpen_ = true;
     QAction* chosen = menu->exec(globalPos);
     popupOpen_ = false;

@@ -102,23 +102,10 @@ void CalcWindow::saveAtExit() {
 }
 
 void CalcWindow::buildTemplate() {
-    const QFont systemFont = systemProportionalFont();
-    const DialogUnits units(systemFont);
-    const int surfaceWidth = units.width(FrameWidthUnits - PaneLeftUnits);
-    const int surfaceHeight = units.height(ClientHeightUnits);
     surface_ = new QWidget(this);
-    surface_->resize(surfaceWidth, surfaceHeight);
-    auto place = [&](QWidget* widget, const UnitRect& rect) {
-        widget->setGeometry(units.toPixels(rect, PaneLeftUnits, ClientHeightUnits));
-    };
-
     inputLine_ = new QLineEdit(surface_);
     resultLine_ = new ResultLine(surface_);
-    for (QLineEdit* line : {inputLine_, resultLine_}) {
-        place(line, DisplayRect);
-        line->setFont(systemFont);
-        line->setContextMenuPolicy(Qt::NoContextMenu);
-    }
+    for (QLineEdit* line : {inputLine_, resultLine_}) line->setContextMenuPolicy(Qt::NoContextMenu);
     inputLine_->setAccessibleName(QStringLiteral("Input"));
     resultLine_->setAccessibleName(QStringLiteral("Result"));
     inputLine_->setObjectName(QString::number(InputLineId));
@@ -134,13 +121,8 @@ void CalcWindow::buildTemplate() {
         auto* button = modifier ? new ModifierButton(fromCp850(key.caption), surface_)
                                 : new KeypadButton(fromCp850(key.caption), surface_);
         button->setObjectName(QString::number(key.id));
-        place(button, key.rect);
-        // The icon buttons sit one pixel inside their cell on every side.
-        if (isIconButton(key)) {
-            button->setGeometry(button->geometry().adjusted(1, 1, -1, -1));
-            button->setIcon(keypadIcon(key.icon));
-        }
-        applyLook(button, key.look);
+        if (isIconButton(key)) button->setIcon(keypadIcon(key.icon, view.highContrast));
+        setButtonColours(button, lookColours(key.look));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         button->setCheckable(modifier);
@@ -152,10 +134,9 @@ void CalcWindow::buildTemplate() {
     }
     buttons_.value(ExeKey)->setDefault(true);
 
-    const QRect backspace = buttons_.value(BackspaceKey)->geometry();
-    paneWidth_ = backspace.x() - buttons_.value(HomeKey)->x();
-    keypadHeight_ = surfaceHeight - (backspace.top() - 1);
-    setFixedSize(surfaceWidth - paneWidth_, menuBar_->sizeHint().height() + surfaceHeight);
+    layOutTemplate();
+    shownView_ = view;
+    setFixedSize(shownSize());
     placeControls();
     showKeysInReach();
 }
@@ -169,6 +150,7 @@ void CalcWindow::buildSystemMenu() {
     for (const MenuRow& row : menuRows()) {
         if (row.menu != MenuName::System) continue;
         QAction* action = addMenuRow(*menu, row);
+        if (row.command == MenuCommand::HighContrast) contrastItem_ = action;
         if (row.kind == MenuKind::Item)
             connect(action, &QAction::triggered, this, [this, id = row.id] { command(id); });
     }
@@ -180,6 +162,8 @@ bool CalcWindow::initialize() {
     if (!checkProfileVersion(*this)) return false;
     loadOptions();
     baseButton_ = loadMode();
+    loadView();
+    showView();
     placeAtPointer();
     loadLayout(*this);
     keepOnScreen();

@@ -7,10 +7,12 @@
 
 #include "app/evaluation.h"
 #include "storage/profile_window.h"
+#include "storage/view_settings.h"
 #include "ui/appearance.h"
 #include "ui/calc_template.h"
 
 class KeyboardFilter;
+class QAction;
 struct MenuChoice;
 struct MenuRow;
 class QLineEdit;
@@ -125,7 +127,12 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     void setInverse(bool on);
     void setHyperbolic(bool on);
 
-    // calc_layout.cpp: the pane, the keypad fold and the frame.
+    // calc_layout.cpp: the pane, the keypad fold, the frame, and the zoom and contrast.
+    void layOutTemplate();
+    QSize shownSize() const;
+    void showView();
+    void showZoom();
+    void showContrast(bool before);
     void placeControls();
     void showKeysInReach();
     void resizeFrame(const QRect& frame);
@@ -166,6 +173,8 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     bool initialized_ = false;
     bool exitSaved_ = false;
     bool shownOnce_ = false;
+    ViewSettings shownView_;  // what the window is drawn at
+    QAction* contrastItem_ = nullptr;
     std::optional<ButtonColours> selectedBaseLook_;
     std::optional<ButtonColours> normalBaseLook_;
 };

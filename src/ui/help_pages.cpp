@@ -380,6 +380,17 @@ run, but nothing is kept for the next start. A file without any symbol line also
 file can be given at start with the switch <tt>/import</tt>.</p>
 )page"},
 
+    {ViewPanel, "Zoom and contrast", R"page(
+<p><b>Zoom in</b> (Ctrl++ or Ctrl+=) and <b>Zoom out</b> (Ctrl+-) make the calculator window
+and its dialogs larger or smaller in steps: 100, 125, 150, 200, 250 and 300 percent. Keys,
+their captions and icons, the display and the dialogs all grow together, drawn sharp at every
+size. <b>Actual size</b> (Ctrl+0) goes back to 100 percent. The window stays on its screen.</p>
+<p><b>High contrast</b> draws every key caption and icon and the error text at least 4.5 times
+lighter or darker than what lies behind it, keeping each key's colour. The error text is made
+readable on a dark desktop theme in either setting.</p>
+<p>The zoom and the contrast are kept for the next start as soon as they change.</p>
+)page"},
+
     {OptionsPanel, "Options", R"page(
 <p>The Options dialog sets how the calculator writes numbers and behaves. <b>OK</b> keeps the
 options, <b>Cancel</b> or Esc leaves them as they were. Tab moves to each group of round buttons

@@ -111,9 +111,9 @@ QPainterPath iconPath(int id) {
     return path;
 }
 
-void paintKeypadShape(QPainter& painter, const QPainterPath& path) {
+void paintKeypadShape(QPainter& painter, const QPainterPath& path, const QColor& fill) {
     painter.setPen(QPen(QColor(0xf4, 0xf4, 0xf4), 1.0));
-    painter.setBrush(QColor(0x80, 0x80, 0x80));
+    painter.setBrush(fill);
     painter.drawPath(path);
 }
 
@@ -123,8 +123,10 @@ QIcon gridIcon(GridPainting painting, QList<QSize> sizes) {
     return QIcon(new GridIconEngine(std::move(painting), std::move(sizes)));
 }
 
-QIcon keypadIcon(int id) {
+// The high-contrast grey stands 6.7:1 against the keys' cfcfcf, the normal one 2.5:1.
+QIcon keypadIcon(int id, bool highContrast) {
     QPainterPath path = iconPath(id);
     if (path.isEmpty()) return {};
-    return gridIcon([path](QPainter& painter) { paintKeypadShape(painter, path); });
+    const QColor fill = highContrast ? QColor(0x40, 0x40, 0x40) : QColor(0x80, 0x80, 0x80);
+    return gridIcon([path, fill](QPainter& painter) { paintKeypadShape(painter, path, fill); });
 }

@@ -15,6 +15,6 @@ using GridPainting = std::function<void(QPainter&)>;
 // the ones the icon reports as available (for window-system icon lists); none by default.
 QIcon gridIcon(GridPainting painting, QList<QSize> sizes = {});
 
-// The keypad's icons 101 to 109: grey shapes with a light edge. An unknown id gives an empty
-// icon.
-QIcon keypadIcon(int id);
+// The keypad's icons 101 to 109: grey shapes with a light edge, a darker grey for high
+// contrast. An unknown id gives an empty icon.
+QIcon keypadIcon(int id, bool highContrast = false);

@@ -120,10 +120,17 @@ int commandForKey(const QKeyEvent& key, bool resultShown) {
     return 0;
 }
 
+// A sign that needs Shift ("+" on many layouts) arrives with Shift held; the shortcut names
+// the sign alone.
 const MenuRow* menuRowForKey(const QKeyEvent& key) {
     const QKeySequence pressed(key.keyCombination());
-    for (const MenuRow& row : menuRows())
-        if (row.shortcut && menuShortcut(row) == pressed) return &row;
+    const bool shiftedSign = (key.modifiers() & Qt::ShiftModifier) && key.key() < Qt::Key_A;
+    const QKeySequence unshifted(
+        QKeyCombination(key.modifiers() & ~Qt::ShiftModifier, Qt::Key(key.key())));
+    for (const MenuRow& row : menuRows()) {
+        const QList<QKeySequence> keys = menuShortcuts(row);
+        if (keys.contains(pressed) || (shiftedSign && keys.contains(unshifted))) return &row;
+    }
     return nullptr;
 }
 

@@ -2,13 +2,9 @@
 
 #include <QPainter>
 
-namespace {
+#include "ui/appearance.h"
 
-QColor mixed(const QColor& from, const QColor& toward, double share) {
-    auto channel = [&](int a, int b) { return int(a + (b - a) * share + 0.5); };
-    return QColor(channel(from.red(), toward.red()), channel(from.green(), toward.green()),
-                  channel(from.blue(), toward.blue()));
-}
+namespace {
 
 bool isDark(const QColor& colour) {
     return 0.2126 * colour.red() + 0.7152 * colour.green() + 0.0722 * colour.blue() < 128;
@@ -17,7 +13,7 @@ bool isDark(const QColor& colour) {
 }  // namespace
 
 QColor pressedFace(const QColor& face) {
-    return mixed(face, isDark(face) ? Qt::white : Qt::black, 0.25);
+    return mixedColour(face, isDark(face) ? Qt::white : Qt::black, 0.25);
 }
 
 // A dark outline, a one-pixel bevel that turns over when pressed, and the caption or icon
@@ -29,11 +25,11 @@ void KeypadButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect outline = rect().adjusted(0, 0, -1, -1);
     painter.fillRect(rect(), face);
-    painter.setPen(mixed(base, Qt::black, 0.6));
+    painter.setPen(mixedColour(base, Qt::black, 0.6));
     painter.drawRect(outline);
 
-    const QColor light = mixed(face, Qt::white, 0.5);
-    const QColor dark = mixed(face, Qt::black, 0.5);
+    const QColor light = mixedColour(face, Qt::white, 0.5);
+    const QColor dark = mixedColour(face, Qt::black, 0.5);
     const QRect bevel = outline.adjusted(1, 1, -1, -1);
     painter.setPen(pressed ? dark : light);
     painter.drawLine(bevel.topLeft(), bevel.topRight());

@@ -50,6 +50,11 @@ constexpr MenuRow keyed(MenuRow row, const char* shortcut) {
     return row;
 }
 
+constexpr MenuRow checkable(MenuRow row) {
+    row.checkable = true;
+    return row;
+}
+
 // Menu 2100 in template order, then the system menu: the frame's own commands that stay
 // enabled in a dialog frame, and the additions in the order they are appended.
 constexpr MenuRow rows[] = {
@@ -97,6 +102,12 @@ constexpr MenuRow rows[] = {
     {0, System, Separator},
     offInError({OptionsDialogId, System, Item, "~Options...", Options, 0, OptionsPanel}),
     {0, System, Separator},
+    // Ctrl+= is Ctrl++ where "+" needs Shift.
+    keyed({2021, System, Item, "~Zoom in", Zoom, 1, ViewPanel}, "Ctrl++; Ctrl+="),
+    keyed({2022, System, Item, "Zoom o~ut", Zoom, -1, ViewPanel}, "Ctrl+-"),
+    keyed({2023, System, Item, "~Actual size", Zoom, 0, ViewPanel}, "Ctrl+0"),
+    checkable({2024, System, Item, "Hi~gh contrast", HighContrast, 0, ViewPanel}),
+    {0, System, Separator},
     {2002, System, Item, "Intro~duction", Introduction},
     {2003, System, Item, "~Help contents", HelpContents},
     {ProductInfoId, System, Item, "~Product information", ProductInformation},
@@ -117,14 +128,14 @@ constexpr bool idsChooseOneRow() {
 static_assert(idsChooseOneRow());
 
 // The popup's rows come first, then the system menu's; only submenus are filled, only items
-// carry a key, and a separator has neither a panel nor a command.
+// carry a key or a mark of their own, and a separator has neither a panel nor a command.
 constexpr bool rowsInPlace() {
     bool system = false;
     for (const MenuRow& row : rows) {
         if (system && row.menu == Popup) return false;
         system = row.menu == System;
         if (row.filledItems > 0 && row.kind != Submenu) return false;
-        if (row.shortcut && row.kind != Item) return false;
+        if ((row.shortcut || row.checkable) && row.kind != Item) return false;
         if (row.kind == Separator && (row.helpPanel || row.command != None)) return false;
     }
     return true;

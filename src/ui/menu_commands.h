@@ -34,6 +34,8 @@ enum class MenuCommand {
     HelpContents,
     ProductInformation,
     Plot,
+    Zoom,  // value: steps up (1), down (-1), or 0 for the template's own size
+    HighContrast,
     Minimize,
     Close,
 };
@@ -60,7 +62,9 @@ struct MenuRow {
     bool checkedOtherwise = false;  // carries its group's mark when no value matches
     MenuOffer offer = MenuOffer::Always;
     // The key that chooses the item, in portable key text ("Ctrl+C"); the menus show it.
+    // Several keys are separated by "; ", the first one shown.
     const char* shortcut = nullptr;
+    bool checkable = false;  // an item that carries a mark of its own: a setting on or off
 
     constexpr bool inFilledSubmenu(int itemId) const {
         return filledItems > 0 && itemId > id && itemId <= id + filledItems;

@@ -122,10 +122,10 @@ QString menuText(const char* text) {
     return QString::fromUtf8(text).replace('~', '&');
 }
 
-QKeySequence menuShortcut(const MenuRow& row) {
-    return row.shortcut
-               ? QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText)
-               : QKeySequence();
+QList<QKeySequence> menuShortcuts(const MenuRow& row) {
+    return row.shortcut ? QKeySequence::listFromString(QString::fromLatin1(row.shortcut),
+                                                       QKeySequence::PortableText)
+                        : QList<QKeySequence>();
 }
 
 // The keyboard filter turns a shortcut into the item's command; the action itself takes the
@@ -135,7 +135,8 @@ QAction* addMenuRow(QMenu& menu, const MenuRow& row) {
     switch (row.kind) {
         case MenuKind::Item:
             action = addItem(menu, row.id, menuText(row.text));
-            action->setShortcut(menuShortcut(row));
+            action->setShortcuts(menuShortcuts(row));
+            action->setCheckable(row.checkable);
             action->setShortcutContext(Qt::WidgetShortcut);
             action->setShortcutVisibleInContextMenu(true);
             return action;

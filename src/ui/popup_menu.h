@@ -37,8 +37,8 @@ QList<int> menuItemIds(const QMenu& menu);
 // "~Save settings" -> "&Save settings".
 QString menuText(const char* text);
 
-// The row's shortcut; empty for none.
-QKeySequence menuShortcut(const MenuRow& row);
+// The row's shortcuts, the one the menus show first; empty for none.
+QList<QKeySequence> menuShortcuts(const MenuRow& row);
 
 // Appends the row as an item, a separator or an empty submenu; the action carries the row's id
 // and shows the row's shortcut.

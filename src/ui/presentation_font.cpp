@@ -46,6 +46,6 @@ std::optional<QFont> presentationFont(std::string_view name, const QFont& base) 
 QFont templateFont(std::string_view name, const QFont& base) {
     std::optional<QFont> font = presentationFont(name, base);
     if (!font) return base;
-    font->setPointSizeF(std::max(1.0, font->pointSizeF() + desktopFontShift()));
+    font->setPointSizeF(std::max(1.0, font->pointSizeF() + desktopFontShift()) * zoomFactor());
     return *font;
 }

@@ -9,5 +9,5 @@
 std::optional<QFont> presentationFont(std::string_view name, const QFont& base);
 
 // A template's font: its sizes are meant for a desktop font of 10 points and move with the
-// desktop's; a name that does not parse gives base.
+// desktop's, then with the zoom; a name that does not parse gives base.
 QFont templateFont(std::string_view name, const QFont& base);

@@ -117,6 +117,7 @@ SymbolEditor::SymbolEditor(CalcWindow& owner, UserSymbolKind kind)
     setObjectName(QString::number(SymbolEditorId));
     setWindowTitle(QString::fromLatin1(kind_.title));
     setProperty(HelpPanelProperty, kind_.helpPanel);
+    setFont(zoomedDesktopFont());
     buildTemplate();
     declaration_->lineEdit()->setMaxLength(kind_.declarationLimit);
     definition_->lineEdit()->setMaxLength(kind_.definitionLimit);

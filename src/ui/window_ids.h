@@ -24,6 +24,7 @@ enum HelpPanel {
     BasesPanel = 4014,
     SaveSettingsPanel = 4019,
     SymbolFilesPanel = 4020,
+    ViewPanel = 4021,  // zoom and contrast
     PlotPanel = 4030,
     OptionsPanel = 4100,
     ProductInfoPanel = 6001,

@@ -81,10 +81,39 @@ TEST_F(ProfileRecords, TheTableGivesEveryRecordItsSize) {
         {ProfileRecord::Mode, "MODE", 5},       {ProfileRecord::Layout, "LAYOUT", 4},
         {ProfileRecord::Window, "WINDOW", 36},  {ProfileRecord::Answer, "ANSWER", 8},
         {ProfileRecord::Plot, "PLOT", 536},
+        {ProfileRecord::View, "VIEW", 4},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(recordInfo(e.record).key, e.key);
         EXPECT_EQ(recordInfo(e.record).size, e.size);
+    }
+}
+
+// The zoom percent and the contrast flag; a percent between the steps and the flags' other
+// bits are read as nothing, a short record is laid over the bytes of the current view.
+TEST_F(ProfileRecords, ViewIsStoredByteForByteAndReadBack) {
+    view = {250, true};
+    saveView();
+    EXPECT_EQ(stored("VIEW"), (Bytes{0xfa, 0x00, 0x01, 0x00}));
+    view = ViewSettings{};
+    loadView();
+    EXPECT_EQ(view, (ViewSettings{250, true}));
+
+    struct {
+        Bytes bytes;
+        ViewSettings loaded;
+    } cases[] = {
+        {{0x2c, 0x01, 0x00, 0x00}, {300, false}},
+        {{0x6f, 0x00, 0x01, 0x00}, {100, true}},  // 111 % is no step
+        {{0x00, 0x00, 0xfe, 0xff}, {100, false}},
+        {{0xc8}, {200, false}},  // laid over 100's bytes
+        {{0x7d, 0x00}, {125, false}},
+    };
+    for (const auto& c : cases) {
+        view = ViewSettings{};
+        store("VIEW", c.bytes);
+        loadView();
+        EXPECT_EQ(view, c.loaded) << int(c.bytes[0]);
     }
 }
 

@@ -203,6 +203,9 @@ void KeyboardHabitsTest::menusShowTheirShortcuts_data() {
     QTest::newRow("Copy") << 2402 << false << QKeySequence(Qt::CTRL | Qt::Key_C);
     QTest::newRow("Paste") << 2403 << false << QKeySequence(Qt::CTRL | Qt::Key_V);
     QTest::newRow("Close") << int(CloseCommand) << true << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Zoom in") << 2021 << true << QKeySequence(Qt::CTRL | Qt::Key_Plus);
+    QTest::newRow("Zoom out") << 2022 << true << QKeySequence(Qt::CTRL | Qt::Key_Minus);
+    QTest::newRow("Actual size") << 2023 << true << QKeySequence(Qt::CTRL | Qt::Key_0);
     QTest::newRow("Minimize has none") << int(MinimizeCommand) << true << QKeySequence();
     QTest::newRow("Options has none") << 1400 << true << QKeySequence();
 }
@@ -233,7 +236,7 @@ void KeyboardHabitsTest::menusShowTheirShortcuts() {
 void KeyboardHabitsTest::shortcutsTakeNoMappedKey() {
     QList<QKeyCombination> keys = {Qt::SHIFT | Qt::Key_F10};
     for (const MenuRow& row : menuRows())
-        if (row.shortcut) keys << menuShortcut(row)[0];
+        for (const QKeySequence& shortcut : menuShortcuts(row)) keys << shortcut[0];
     QVERIFY(keys.size() > 1);
     for (QKeyCombination combination : keys) {
         QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());

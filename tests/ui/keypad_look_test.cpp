@@ -1,3 +1,4 @@
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QtTest>
@@ -24,6 +25,10 @@ class KeypadLookTest : public WindowTest {
     void heldKeysShowPressed_data();
     void heldKeysShowPressed();
     void keyHeldWithAnimationShowsPressed();
+    void contrastIsMeasuredAsWcagDoes();
+    void highContrastCaptionsReadOnEveryKey();
+    void errorTextReadsOnItsLine_data();
+    void errorTextReadsOnItsLine();
 };
 
 namespace {
@@ -69,6 +74,21 @@ QPalette darkPalette() {
     dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
     dark.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x10));
     return dark;
+}
+
+// The caption's contrast: that of the drawn pixel that stands out most from the face, since
+// a glyph's edges are blended into it. The outline and the bevel (at 0, 1 and at the width
+// less 2 and 3) are left out.
+double captionContrast(const QImage& image, QRgb face, int border = 3) {
+    double best = 1;
+    for (int y = border; y < image.height() - border; ++y)
+        for (int x = border; x < image.width() - border; ++x)
+            best = std::max(best, contrastRatio(QColor(image.pixel(x, y)), QColor(face)));
+    return best;
+}
+
+QString hex(QRgb colour) {
+    return QString("%1").arg(colour & 0xffffff, 6, 16, QChar('0'));
 }
 
 void addKeyRows() {
@@ -149,6 +169,82 @@ void KeypadLookTest::keyHeldWithAnimationShowsPressed() {
     QTest::keyRelease(fixture->keyTarget(), Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(dominantColour(drawn(five)), QColor(Qt::black).rgb());
     QCOMPARE(fixture->input(), "5");
+}
+
+// The figures the desktop's accessibility checkers give for these pairs.
+void KeypadLookTest::contrastIsMeasuredAsWcagDoes() {
+    QCOMPARE(qRound(contrastRatio(Qt::white, Qt::black) * 10), 210);
+    QCOMPARE(qRound(contrastRatio(QColor(0x87bf9b), Qt::white) * 10), 21);
+    QCOMPARE(qRound(contrastRatio(QColor(0xff7f00), Qt::white) * 10), 25);
+    QCOMPARE(qRound(contrastRatio(QColor(0x323232), ErrorRed) * 10), 27);
+}
+
+// Every key, the pane's included, by the item of the system menu: the caption or icon stands
+// 4.5:1 from the face, and the face keeps the template's colour. Off again, the template's
+// caption colours come back.
+void KeypadLookTest::highContrastCaptionsReadOnEveryKey() {
+    CalcWindow& window = *fixture->window;
+    fixture->key(Qt::Key_F11);
+    std::vector<std::pair<int, double>> before;
+    for (const KeyDef& key : keypadKeys()) {
+        const QImage image = drawn(window.button(key.id));
+        before.emplace_back(key.id, captionContrast(image, dominantColour(image)));
+    }
+    QVERIFY(std::ranges::any_of(before, [](auto key) { return key.second < MinimumContrast; }));
+
+    window.command(2024);
+    QVERIFY(view.highContrast);
+    QAction* item = nullptr;
+    for (QAction* action : window.systemMenuBar()->findChildren<QAction*>())
+        if (action->data().toInt() == 2024) item = action;
+    QVERIFY(item && item->isCheckable() && item->isChecked());
+    for (const KeyDef& key : keypadKeys()) {
+        const QImage image = drawn(window.button(key.id));
+        const QRgb face = dominantColour(image);
+        const QString name = QString::fromLatin1(key.name);
+        QVERIFY2(face == (lookColours(key.look, false).background.rgb() | 0xff000000),
+                 qPrintable(name + ": face " + hex(face)));
+        const double contrast = captionContrast(image, face);
+        QVERIFY2(contrast >= MinimumContrast,
+                 qPrintable(name + QString(": %1:1 on ").arg(contrast, 0, 'f', 2) + hex(face)));
+    }
+    window.command(2024);
+    QVERIFY(!item->isChecked());
+    for (const auto& [id, contrast] : before) {
+        const QImage image = drawn(window.button(id));
+        QCOMPARE(captionContrast(image, dominantColour(image)), contrast);
+    }
+}
+
+void KeypadLookTest::errorTextReadsOnItsLine_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("highContrast");
+    QTest::newRow("light palette") << false << false;
+    QTest::newRow("light palette, high contrast") << false << true;
+    QTest::newRow("dark palette") << true << false;
+    QTest::newRow("dark palette, high contrast") << true << true;
+}
+
+// Without high contrast on a light line the error text is the template's red itself; in every
+// other case it stands 4.5:1 from its line.
+void KeypadLookTest::errorTextReadsOnItsLine() {
+    QFETCH(bool, dark);
+    QFETCH(bool, highContrast);
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    if (highContrast) fixture->window->command(2024);
+    fixture->type("1/0");
+    fixture->key(Qt::Key_Return);
+    QVERIFY(fixture->window->errorShown());
+    const QImage image = drawn(fixture->window->resultLine());
+    const QRgb line = dominantColour(image);
+    QCOMPARE(line, QApplication::palette().color(QPalette::Window).rgb());
+    if (!dark && !highContrast) {
+        QCOMPARE(nearest(image, ErrorRed.rgb()), 0);
+        return;
+    }
+    const double contrast = captionContrast(image, line, 0);
+    QVERIFY2(contrast >= MinimumContrast,
+             qPrintable(QString("%1:1 on ").arg(contrast, 0, 'f', 2) + hex(line)));
 }
 
 QTEST_MAIN(KeypadLookTest)

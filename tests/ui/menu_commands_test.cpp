@@ -222,7 +222,8 @@ void MenuCommandsTest::systemMenuAppendsTheAdditionsInOrder() {
     QVERIFY(menu);
     QList<int> ids;
     for (QAction* action : menu->actions().mid(2)) ids << action->data().toInt();
-    QCOMPARE(ids, QList<int>({0, 2001, 0, 2010, 2011, 0, 2020, 0, 1400, 0, 2002, 2003, 1200}));
+    QCOMPARE(ids, QList<int>({0, 2001, 0, 2010, 2011, 0, 2020, 0, 1400, 0, 2021, 2022, 2023, 2024,
+                              0, 2002, 2003, 1200}));
     fixture.close();
     fixture.checkNoUnexpectedBox();
 }

@@ -38,6 +38,7 @@ class PersistenceTest : public WindowTest {
     void missingImportFileIsReported();
     void unreadableProfileEndsWithCodeThree();
     void terminationSignalEndsTheRunAsCloseDoes();
+    void zoomAndContrastComeBack();
 
   private:
     void start(std::vector<const char*> arguments = {});
@@ -120,6 +121,44 @@ void PersistenceTest::recordsWrittenAtExitComeBack() {
     fixture->window->inputLine()->setText("Ans+1");
     fixture->key(Qt::Key_Return);
     QCOMPARE(fixture->result(), "43");
+    finish();
+}
+
+// The record is written as the view changes, and the next run opens at it; a run before the
+// record existed, and one that stored an unknown percent, open at 100 %.
+void PersistenceTest::zoomAndContrastComeBack() {
+    start();
+    openWindow();
+    const QSize actualSize = fixture->window->size();
+    finish();
+    QVERIFY(!record("VIEW").has_value());
+
+    start();
+    openWindow();
+    QCOMPARE(fixture->window->size(), actualSize);
+    fixture->key(Qt::Key_Equal, Qt::ControlModifier);
+    fixture->key(Qt::Key_Equal, Qt::ControlModifier);
+    fixture->window->command(2024);
+    const QSize zoomedSize = fixture->window->size();
+    QCOMPARE(record("VIEW"), QByteArray::fromHex("96000100"));
+    finish();
+
+    start();
+    QCOMPARE(view.zoomPercent, 100);
+    openWindow();
+    QCOMPARE(view, (ViewSettings{150, true}));
+    QCOMPARE(fixture->window->size(), zoomedSize);
+    QCOMPARE(fixture->button(90)->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    finish();
+
+    Profile writer;
+    QVERIFY(writer.open(profilePath().toStdString()));
+    QVERIFY(writer.writeData(ProfileApplication, "VIEW", "\x6f\x00\x00\x00", 4));
+    writer.close();
+    start();
+    openWindow();
+    QCOMPARE(view, ViewSettings{});
+    QCOMPARE(fixture->window->size(), actualSize);
     finish();
 }
 
