@@ -5,142 +5,146 @@
     <name>Dialogs</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>ISO 31-0</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 31-0</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Initial window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Start</translation>
     </message>
     <message>
         <source>At mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Mauszeiger</translation>
     </message>
     <message>
         <source>At last position</source>
-        <translation type="unfinished"></translation>
+        <translation>An letzter Position</translation>
     </message>
     <message>
         <source>At saved position</source>
-        <translation type="unfinished"></translation>
+        <translation>An gespeicherter Position</translation>
     </message>
     <message>
         <source>Power options</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Optionen</translation>
     </message>
     <message>
         <source>Dynamic EXE button</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamische EXE-Taste</translation>
     </message>
     <message>
         <source>Copy result to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis in Zwischenablage</translation>
     </message>
     <message>
         <source>Force ISO compliance</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Konformität erzwingen</translation>
     </message>
     <message>
         <source>Input options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeoptionen</translation>
     </message>
     <message>
         <source>Num lock sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Num-Taste beachten</translation>
     </message>
     <message>
         <source>Button animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenanimation</translation>
     </message>
     <message>
         <source>Persistent input history</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeverlauf behalten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Scientific Calculator for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissenschaftlicher Rechner für Linux</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 the TallyPad developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 die Entwickler von TallyPad</translation>
     </message>
     <message>
         <source>Qt (C) The Qt Company Ltd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (C) The Qt Company Ltd.</translation>
     </message>
     <message>
         <source>Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktinformation</translation>
     </message>
     <message>
         <source>D&amp;eclaration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deklaration</translation>
     </message>
     <message>
         <source>De&amp;finition</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;finition</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>User-defined variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Variablen</translation>
     </message>
     <message>
         <source>User-defined functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Funktionen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung</translation>
     </message>
     <message>
         <source>
@@ -251,11 +255,128 @@ the version&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
 option.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;TallyPad ist ein wissenschaftlicher Taschenrechner. Sein Fenster hat oben eine einzeilige
+Anzeige und darunter ein Tastenfeld. Sie tippen oder klicken einen Ausdruck in die
+&lt;b&gt;Eingabezeile&lt;/b&gt; und drücken &lt;b&gt;EXE&lt;/b&gt; oder die Eingabetaste; der Wert erscheint dann anstelle
+der Eingabezeile in der &lt;b&gt;Ergebniszeile&lt;/b&gt;. Ein Buchstabe oder eine Ziffer beginnt einen neuen
+Ausdruck, ein Operator wie &lt;tt&gt;+&lt;/tt&gt; dagegen rechnet mit dem Ergebnis weiter: Die Eingabezeile
+lautet dann &lt;tt&gt;Ans+&lt;/tt&gt;. Was Sie eingeben können, steht unter
+&lt;a href=&quot;help:2001&quot;&gt;Die Eingabezeile&lt;/a&gt;.&lt;/p&gt;
+
+&lt;h3&gt;Das Fenster&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;F11&lt;/b&gt; oder ein Doppelklick auf eine freie Stelle des Fensters öffnet und schließt den
+erweiterten Bereich links: Basistasten, Hexadezimalziffern, Wort- und Zeilenbewegung und weitere
+Funktionen. Das Fenster wächst nach links; sein rechter Rand bleibt, wo er ist.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; klappt das Tastenfeld weg, sodass nur die Anzeigezeile bleibt, und holt es zurück.&lt;/li&gt;
+&lt;li&gt;Ziehen Sie das Fenster an einer beliebigen freien Stelle seiner Fläche.&lt;/li&gt;
+&lt;li&gt;Die rechte Maustaste, die Kontextmenütaste oder Umschalt+F10 öffnet das Kontextmenü; mit den
+Pfeiltasten bewegen Sie sich darin, die Eingabetaste wählt, Esc schließt es. Über der
+Eingabezeile bietet es die &lt;a href=&quot;help:4014&quot;&gt;Basen&lt;/a&gt;, die
+&lt;a href=&quot;help:4013&quot;&gt;Winkeleinheiten&lt;/a&gt;, Ihre &lt;a href=&quot;help:3001&quot;&gt;Variablen und Funktionen&lt;/a&gt;
+und die Zwischenablage; über der Ergebniszeile die &lt;a href=&quot;help:4011&quot;&gt;Anzeigemodi&lt;/a&gt;, die
+&lt;a href=&quot;help:4012&quot;&gt;Genauigkeit&lt;/a&gt;, Ihre Symbole und die Zwischenablage; überall sonst die
+Modi, Basen, Winkeleinheiten, die Genauigkeit und die beiden Symboleditoren.&lt;/li&gt;
+&lt;li&gt;Das Menü &lt;b&gt;TallyPad&lt;/b&gt; der Menüleiste (Alt+T) enthält
+&lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Symbole importieren und
+Symbole exportieren&lt;/a&gt;, &lt;a href=&quot;help:4100&quot;&gt;Optionen&lt;/a&gt;, diese Einführung, die
+&lt;a href=&quot;help:contents&quot;&gt;Hilfethemen&lt;/a&gt; und die &lt;a href=&quot;help:6001&quot;&gt;Produktinformation&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; zeigt die Hilfe zu dem, was den Fokus hat, oder zum markierten Menüeintrag.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Tasten&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Eingabetaste, Eingabetaste des Ziffernblocks&lt;/td&gt;&lt;td&gt;EXE: die Eingabezeile auswerten&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;AC: die Eingabezeile leeren (löscht auch einen Fehler)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+C&lt;/td&gt;&lt;td&gt;kopiert das Ergebnis so, wie die Ergebniszeile es zeigt, oder den
+markierten Teil der Eingabezeile&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+X, Strg+V&lt;/td&gt;&lt;td&gt;Markierung ausschneiden, einfügen; ein eingefügter Zeilenumbruch
+wird zum Anweisungstrenner &lt;tt&gt;;&lt;/tt&gt;, ein eingefügter Tabulator zum Leerzeichen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Q&lt;/td&gt;&lt;td&gt;schließt den Rechner wie sein Befehl Schließen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Rücktaste&lt;/td&gt;&lt;td&gt;löscht das Zeichen vor der Einfügemarke; solange ein Ergebnis oder ein
+Fehler angezeigt wird, holt sie den letzten Ausdruck zum Bearbeiten zurück, mit der
+Einfügemarke an der Fehlerstelle&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Entf&lt;/td&gt;&lt;td&gt;DEL: löscht das Zeichen an der Einfügemarke oder den zurückgeholten
+Verlaufseintrag, wenn er ganz markiert ist; solange ein Ergebnis angezeigt wird, löscht sie
+dieses Ergebnis aus dem Ergebnisverlauf. Umschalt+Entf schneidet aus.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Pfeil nach oben, nach unten&lt;/td&gt;&lt;td&gt;blättern im Eingabeverlauf (älter, neuer); solange
+ein Ergebnis angezeigt wird, im Ergebnisverlauf&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Pfeil nach links, nach rechts&lt;/td&gt;&lt;td&gt;bewegen die Einfügemarke; solange ein Ergebnis
+angezeigt wird, holen sie den letzten Ausdruck zurück, mit der Einfügemarke am Ende (links)
+oder am Anfang (rechts)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Tab, Umschalt+Tab&lt;/td&gt;&lt;td&gt;bewegen die Einfügemarke ein Wort nach rechts oder links&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;die Taste links neben der 1&lt;/td&gt;&lt;td&gt;tippt den Potenzoperator &lt;tt&gt;^&lt;/tt&gt; (die Taste
+x^y)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ziffernblock&lt;/td&gt;&lt;td&gt;drückt die passenden Tasten des Tastenfelds; siehe
+&lt;a href=&quot;help:4100&quot;&gt;Num-Taste beachten&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; und &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;tippen das Mal- und das Geteiltzeichen des gewählten
+&lt;a href=&quot;help:4100&quot;&gt;Standards&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+
+&lt;h3&gt;Das Tastenfeld&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; und &lt;b&gt;hyp&lt;/b&gt; ändern die nächste Funktionstaste: inv sin tippt &lt;tt&gt;asin&lt;/tt&gt;,
+hyp sin &lt;tt&gt;sinh&lt;/tt&gt;, beide zusammen &lt;tt&gt;asinh&lt;/tt&gt;; inv macht aus x^2, x^3 und x^y
+&lt;tt&gt;sqrt&lt;/tt&gt;, &lt;tt&gt;cbrt&lt;/tt&gt; und &lt;tt&gt;root( ; )&lt;/tt&gt;, aus ln &lt;tt&gt;exp&lt;/tt&gt;, aus lg
+&lt;tt&gt;pow10&lt;/tt&gt; und aus lb &lt;tt&gt;pow2&lt;/tt&gt;. Sie bleiben über EXE hinweg an und gehen nach der
+nächsten Taste aus.&lt;/li&gt;
+&lt;li&gt;Solange ein Ergebnis angezeigt wird, setzt eine Funktionstaste ihren Namen vor das
+Ergebnis: &lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Die Pfeiltasten des Tastenfelds tun, was die Pfeiltasten der Tastatur tun; DEL und AC tun,
+was Entf und Esc tun.&lt;/li&gt;
+&lt;li&gt;Im erweiterten Bereich zeigen &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; und &lt;b&gt;hex&lt;/b&gt; den Wert
+einmal in dieser Basis, ohne den Anzeigemodus zu ändern; &lt;b&gt;b o d h&lt;/b&gt; tippen die
+Basispräfixe &lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt;; &lt;b&gt;A&lt;/b&gt; bis &lt;b&gt;F&lt;/b&gt; sind Hexadezimalziffern; &lt;b&gt;[ ]&lt;/b&gt;
+tippt ein Leerzeichen.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Ergebnisse und Fehler&lt;/h3&gt;
+&lt;p&gt;Jeder Wert wird zum Ergebnis &lt;tt&gt;Ans&lt;/tt&gt; (auch &lt;tt&gt;ans&lt;/tt&gt;) und kommt in den
+Ergebnisverlauf, den &lt;tt&gt;hist(n)&lt;/tt&gt; liest: &lt;tt&gt;hist 0&lt;/tt&gt; ist das älteste Ergebnis. Wer über
+das älteste oder neueste Ergebnis hinaus blättert, sieht &amp;lt;No More Results&amp;gt;; ein weiterer
+Schritt beginnt wieder am anderen Ende.&lt;/p&gt;
+&lt;p&gt;Ein Fehler erscheint rot in der Ergebniszeile. Bis Sie AC (oder Esc) oder die Rücktaste
+drücken, werden andere Tasten und Menübefehle ignoriert. Die Rücktaste holt den Ausdruck zurück,
+mit der Einfügemarke dort, wo der Fehler gefunden wurde.&lt;/p&gt;
+&lt;p&gt;Modus, Anordnung und Fensterposition behält &lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt;;
+die Optionen, wenn der Dialog Optionen mit OK endet; Ihre Symbole bei jeder Änderung.&lt;/p&gt;
+
+&lt;h3&gt;Der Rechner für das Terminal&lt;/h3&gt;
+&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; ist derselbe Rechner für ein Terminal. Er wertet jeden Ausdruck seiner
+Befehlszeile oder jede Zeile seiner Standardeingabe aus, wie EXE es tut, und gibt jeden Wert in
+einer eigenen Zeile aus. Optionen stehen vor den Ausdrücken (&lt;tt&gt;--&lt;/tt&gt; beendet sie); seine
+Texte sind englisch:&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Winkeleinheit (anfangs Bogenmaß)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Anzeigemodus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Basis zum Lesen und Anzeigen, mit der Anzeige
+Basis&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Genauigkeit, 1 bis 17 (anfangs 12)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;behält die neuesten N Ergebnisse, 0 für alle (anfangs
+10000); &lt;tt&gt;hist 0&lt;/tt&gt; ist dann das älteste behaltene Ergebnis&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Zahlenstandard&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;das nationale Dezimalzeichen (anfangs das des
+Gebietsschemas)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;ISO-Konformität erzwingen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;setzt die Fehlerposition und einen Tabulator vor
+Fehlerzeilen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;die zu lesende Profildatei oder
+keine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;deklariert die Symbole einer Symboldatei nur für diesen
+Lauf&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;schreibt die Benutzersymbole nach den Eingaben in eine
+Datei&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;die Liste der
+Optionen, die Version&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Der Rückgabewert ist 0, wenn jede Eingabe gelang, 1, wenn eine fehlschlug, und 2 bei einer
+falschen Option.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>The input line</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabezeile</translation>
     </message>
     <message>
         <source>
@@ -324,11 +445,79 @@ seed&lt;/td&gt;&lt;/tr&gt;
 they are kept between runs. Delete removes a recalled entry that is wholly selected. Tab and
 Shift+Tab move by words.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Die Eingabezeile nimmt eine oder mehrere durch &lt;tt&gt;;&lt;/tt&gt; getrennte Anweisungen auf. Jede wird
+der Reihe nach ausgewertet, jeder Wert angezeigt und festgehalten; der letzte bleibt stehen.
+&lt;tt&gt;x = 5&lt;/tt&gt; weist einer Variablen für den Rest des Laufs einen Wert zu (um eine Variable zu
+behalten, definieren Sie sie mit &lt;a href=&quot;help:3101&quot;&gt;Variablen...&lt;/a&gt;).&lt;/p&gt;
+
+&lt;h3&gt;Zahlen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;tt&gt;,&lt;/tt&gt; und &lt;tt&gt;.&lt;/tt&gt; sind beide Dezimaltrennzeichen: &lt;tt&gt;2,5&lt;/tt&gt; und &lt;tt&gt;2.5&lt;/tt&gt; sind
+dieselbe Zahl. Argumente werden deshalb durch &lt;tt&gt;;&lt;/tt&gt; getrennt: &lt;tt&gt;pow(2;10)&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Leerzeichen dürfen die Ziffern gruppieren: &lt;tt&gt;1 000 000&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;tt&gt;e&lt;/tt&gt; beginnt einen Exponenten: &lt;tt&gt;1.5e-3&lt;/tt&gt;; die Taste EXP tippt es.&lt;/li&gt;
+&lt;li&gt;Doppelpunkte geben Grad (oder Stunden), Minuten und Sekunden an: &lt;tt&gt;1:30&lt;/tt&gt; ist 1,5.&lt;/li&gt;
+&lt;li&gt;Präfixe wählen eine Basis: &lt;tt&gt;0b101&lt;/tt&gt;, &lt;tt&gt;0o17&lt;/tt&gt;, &lt;tt&gt;0d99&lt;/tt&gt;, &lt;tt&gt;0hFF&lt;/tt&gt; oder
+&lt;tt&gt;0xFF&lt;/tt&gt;. Zahlen ohne Präfix werden in der im Kontextmenü gewählten
+&lt;a href=&quot;help:4014&quot;&gt;Basis&lt;/a&gt; gelesen.&lt;/li&gt;
+&lt;li&gt;Eine Zahl trägt etwa 15 signifikante Stellen; eine Ziffer jenseits dessen, was eine Zahl
+fassen kann, wird mit „Insignificant digit(s)“ abgewiesen.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Operatoren&lt;/h3&gt;
+&lt;p&gt;Von der stärksten Bindung zur schwächsten:&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;²&lt;/tt&gt; &lt;tt&gt;³&lt;/tt&gt; &lt;tt&gt;!&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Quadrat, Kubus, Fakultät, nach dem Wert:
+&lt;tt&gt;3!&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;^&lt;/tt&gt; (auch &lt;tt&gt;**&lt;/tt&gt;)&lt;/td&gt;&lt;td&gt;Potenz, von links gruppiert: &lt;tt&gt;2^3^2&lt;/tt&gt; ist 64;
+sie bindet stärker als ein Vorzeichen, also ist &lt;tt&gt;-2^2&lt;/tt&gt; gleich -4, und ein negativer
+Exponent braucht Klammern: &lt;tt&gt;2^(-1)&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-&lt;/tt&gt; &lt;tt&gt;+&lt;/tt&gt; &lt;tt&gt;~&lt;/tt&gt;, ein Funktionsname&lt;/td&gt;&lt;td&gt;Vorzeichen, bitweises Nicht
+und eine Funktion eines Arguments ohne Klammern: &lt;tt&gt;sin 30 + 1&lt;/tt&gt; ist sin(30)+1&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; &lt;tt&gt;×&lt;/tt&gt; &lt;tt&gt;·&lt;/tt&gt; &lt;tt&gt;/&lt;/tt&gt; &lt;tt&gt;÷&lt;/tt&gt; &lt;tt&gt;%&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;multiplizieren,
+dividieren, Rest (mit dem Vorzeichen des linken Operanden); &lt;tt&gt;2(3)&lt;/tt&gt; multipliziert
+ebenfalls&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;+&lt;/tt&gt; &lt;tt&gt;-&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;addieren, subtrahieren; eine Summe, die den kleineren
+Operanden ganz verliert, wird mit „Insignificant operation“ abgewiesen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;&amp;amp;&lt;/tt&gt;, &lt;tt&gt;@&lt;/tt&gt;, &lt;tt&gt;|&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;bitweises Und, exklusives Oder, Oder der
+ganzzahligen Teile&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Welche Zeichen angenommen werden, hängt von den &lt;a href=&quot;help:4100&quot;&gt;Optionen&lt;/a&gt; ab: Mit
+„ISO-Konformität erzwingen“ werden &lt;tt&gt;*&lt;/tt&gt;, &lt;tt&gt;**&lt;/tt&gt; und &lt;tt&gt;÷&lt;/tt&gt; abgewiesen, und
+&lt;tt&gt;% &amp;amp; @ | ~&lt;/tt&gt; sowie die Präfixe wirken nur in einer anderen Basis als dezimal oder in
+der Anzeige Basis.&lt;/p&gt;
+
+&lt;h3&gt;Funktionen und Konstanten&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;sin cos tan asin acos atan atan2(y;x)&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;in der gewählten
+&lt;a href=&quot;help:4013&quot;&gt;Winkeleinheit&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;sinh cosh tanh asinh acosh atanh&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Hyperbelfunktionen, ebenfalls in der
+Winkeleinheit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;ln exp lg log pow10 lb log2 pow2&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Logarithmen und Potenzen von e, 10 und
+2&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;sq sqrt cb cbrt pow(x;y) root(x;n) hypot(x;y)&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Potenzen und
+Wurzeln&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;abs int frac mod(x;y)&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Betrag, ganzzahliger Teil, Nachkommateil,
+Rest&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;hist n&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;das n-te Ergebnis des Ergebnisverlaufs, 0 das älteste&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;rand&lt;/tt&gt;, &lt;tt&gt;srand n&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;eine zufällige ganze Zahl von 0 bis 32767; setzt
+ihren Startwert&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;prec n&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;setzt die &lt;a href=&quot;help:4012&quot;&gt;Genauigkeit&lt;/a&gt; (1 bis 17)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;pi e Ans ans&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;die Konstanten und das letzte Ergebnis&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Ein Argument außerhalb des Definitionsbereichs einer Funktion beendet die Auswertung mit
+einer Meldung wie „Domain error (asin)“.&lt;/p&gt;
+
+&lt;h3&gt;Bearbeiten und Zurückholen&lt;/h3&gt;
+&lt;p&gt;Pfeil nach oben und nach unten blättern durch die zuvor ausgewerteten Eingaben; mit
+„Eingabeverlauf behalten“ bleiben sie zwischen den Läufen erhalten. Entf entfernt einen
+zurückgeholten Eintrag, der ganz markiert ist. Tab und Umschalt+Tab springen wortweise.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Variables and functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen und Funktionen</translation>
     </message>
     <message>
         <source>
@@ -355,11 +544,37 @@ your variables.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Symbols can also be &lt;a href=&quot;help:4020&quot;&gt;exported to and imported from&lt;/a&gt; text files.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Ihre eigenen Variablen und Funktionen werden mit Ihren Einstellungen gespeichert und sind beim
+nächsten Start wieder da. Sie können von jeder Art bis zu 64 haben. &lt;b&gt;Variablen...&lt;/b&gt; und
+&lt;b&gt;Funktionen...&lt;/b&gt; im Kontextmenü öffnen die Editoren für &lt;a href=&quot;help:3101&quot;&gt;Variablen&lt;/a&gt; und
+&lt;a href=&quot;help:3102&quot;&gt;Funktionen&lt;/a&gt;; seine Untermenüs &lt;b&gt;Variablen&lt;/b&gt; und &lt;b&gt;Funktionen&lt;/b&gt; tippen
+einen Namen in die Eingabezeile (einem Funktionsnamen folgt ein Leerzeichen, und solange ein
+Ergebnis angezeigt wird, kommt er vor &lt;tt&gt;Ans&lt;/tt&gt;).&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Ein Name hat 1 bis 39 Buchstaben (a bis z, A bis Z, å ä ö ü Å Ä Ö Ü), Ziffern und
+Unterstriche und beginnt nicht mit einer Ziffer.&lt;/li&gt;
+&lt;li&gt;Die Definition einer Variablen ist ein Ausdruck, der einmal ausgewertet wird, wenn Sie sie
+definieren; die Variable behält diesen Wert.&lt;/li&gt;
+&lt;li&gt;Eine Funktion wird mit ihren Parametern deklariert, &lt;tt&gt;f(x;y)&lt;/tt&gt;, und ihre Definition ist
+ein Ausdruck in ihnen, &lt;tt&gt;x*y+x&lt;/tt&gt;, der bei jedem Aufruf ausgewertet wird: &lt;tt&gt;f(2;3)&lt;/tt&gt;.
+Sie nimmt so viele Argumente, wie ihre Definition verwendet: Eine als &lt;tt&gt;g(x;y)&lt;/tt&gt;
+deklarierte Funktion, deren Definition nur &lt;tt&gt;x&lt;/tt&gt; verwendet, nimmt eines.&lt;/li&gt;
+&lt;li&gt;Die Definition wird mit der Reihe nach nummerierten Parametern gespeichert, &lt;tt&gt;#&lt;/tt&gt;,
+&lt;tt&gt;#1&lt;/tt&gt;, &lt;tt&gt;#2&lt;/tt&gt; und so weiter; so erscheint sie in der Liste des Editors und in
+exportierten Dateien.&lt;/li&gt;
+&lt;li&gt;Ihr Symbol ersetzt eine eingebaute Funktion oder Konstante gleichen Namens, auch
+&lt;tt&gt;pi&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Eine in der Eingabezeile zugewiesene Variable (&lt;tt&gt;x = 5&lt;/tt&gt;) gilt nur für den Lauf und
+gehört nicht zu Ihren Variablen.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Symbole lassen sich auch in Textdateien &lt;a href=&quot;help:4020&quot;&gt;exportieren und aus ihnen
+importieren&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>User-defined variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Variablen</translation>
     </message>
     <message>
         <source>
@@ -382,11 +597,31 @@ dialog closes and what you typed is not kept; press Update to keep it. In an ope
 chooses the highlighted item instead. A pasted text ends at its first line break. See also
 &lt;a href=&quot;help:3001&quot;&gt;Variables and functions&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Tippen Sie einen Namen in &lt;b&gt;Deklaration&lt;/b&gt; und einen Ausdruck in &lt;b&gt;Definition&lt;/b&gt; und
+drücken Sie dann &lt;b&gt;Aktualisieren&lt;/b&gt;: Der Ausdruck wird ausgewertet, und die Variable nimmt
+seinen Wert an. Der Dialog schließt sich.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Wählen oder tippen Sie den Namen einer Ihrer Variablen, zeigt der Dialog ihren Wert im
+aktuellen Anzeigemodus; &lt;b&gt;Löschen&lt;/b&gt; entfernt dann die Variable und schließt den Dialog.&lt;/li&gt;
+&lt;li&gt;Aktualisieren und Löschen bleiben grau, bis es etwas zu tun gibt.&lt;/li&gt;
+&lt;li&gt;Eine Deklaration, die kein gültiger Name ist, wird mit einer Meldung abgewiesen, ebenso
+eine Definition, die sich nicht auswerten lässt, und ein neuer Name, wenn schon 64 Variablen
+bestehen; der Dialog bleibt mit Ihrem Text offen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Abbrechen&lt;/b&gt; oder Esc schließt den Dialog. Jedes Aktualisieren und Löschen wirkt sofort
+und bleibt erhalten.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Tab wechselt zwischen Deklaration, Definition und Abbrechen; Alt mit dem unterstrichenen
+Buchstaben erreicht die übrigen: Alt+A Aktualisieren, Alt+L Löschen, Alt+H Hilfe. Die
+Eingabetaste drückt Abbrechen, die Standardschaltfläche: Der Dialog schließt sich, und Ihre
+Eingabe wird nicht übernommen; drücken Sie Aktualisieren, um sie zu behalten. In einer offenen
+Liste wählt die Eingabetaste stattdessen den markierten Eintrag. Ein eingefügter Text endet an
+seinem ersten Zeilenumbruch. Siehe auch &lt;a href=&quot;help:3001&quot;&gt;Variablen und Funktionen&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>User-defined functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Funktionen</translation>
     </message>
     <message>
         <source>
@@ -411,11 +646,34 @@ dialog closes and what you typed is not kept; press Update to keep it. In an ope
 chooses the highlighted item instead. A pasted text ends at its first line break. See also
 &lt;a href=&quot;help:3001&quot;&gt;Variables and functions&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Tippen Sie eine Deklaration wie &lt;tt&gt;f(x;y)&lt;/tt&gt; in &lt;b&gt;Deklaration&lt;/b&gt; und einen Ausdruck in
+den Parametern, etwa &lt;tt&gt;x*y+x&lt;/tt&gt;, in &lt;b&gt;Definition&lt;/b&gt; und drücken Sie dann
+&lt;b&gt;Aktualisieren&lt;/b&gt;. Der Dialog schließt sich.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Tippen Sie die Deklaration einer Ihrer Funktionen mit so vielen Parametern, wie sie nimmt,
+zeigt der Dialog ihre Definition in den Parameternamen, die Sie getippt haben: Ist
+&lt;tt&gt;f(x;y)&lt;/tt&gt; als &lt;tt&gt;x*y&lt;/tt&gt; definiert, zeigt &lt;tt&gt;f(a;b)&lt;/tt&gt; den Text &lt;tt&gt;a*b&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Die Liste Definition zeigt die gespeicherten Definitionen mit nummerierten Parametern
+(&lt;tt&gt;#&lt;/tt&gt;, &lt;tt&gt;#1&lt;/tt&gt;, ...). Eine gewählte wird in die Parameternamen Ihrer Deklaration
+übertragen; &lt;tt&gt;?&lt;/tt&gt; steht für einen Parameter, den Ihre Deklaration nicht hat.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Löschen&lt;/b&gt; entfernt die in Deklaration genannte Funktion und schließt den Dialog.&lt;/li&gt;
+&lt;li&gt;Eine Deklaration ohne Parameter (&lt;tt&gt;f&lt;/tt&gt;, &lt;tt&gt;f()&lt;/tt&gt;, &lt;tt&gt;f(x;)&lt;/tt&gt;) wird mit einer
+Meldung abgewiesen, ebenso ein neuer Name, wenn schon 64 Funktionen bestehen; der Dialog bleibt
+offen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Abbrechen&lt;/b&gt; oder Esc schließt den Dialog ohne Änderung.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Tab wechselt zwischen Deklaration, Definition und Abbrechen; Alt mit dem unterstrichenen
+Buchstaben erreicht die übrigen: Alt+A Aktualisieren, Alt+L Löschen, Alt+H Hilfe. Die
+Eingabetaste drückt Abbrechen, die Standardschaltfläche: Der Dialog schließt sich, und Ihre
+Eingabe wird nicht übernommen; drücken Sie Aktualisieren, um sie zu behalten. In einer offenen
+Liste wählt die Eingabetaste stattdessen den markierten Eintrag. Ein eingefügter Text endet an
+seinem ersten Zeilenumbruch. Siehe auch &lt;a href=&quot;help:3001&quot;&gt;Variablen und Funktionen&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Display modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigemodi</translation>
     </message>
     <message>
         <source>
@@ -440,11 +698,33 @@ notation&quot;&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The decimal point is written with the decimal sign of the chosen
 &lt;a href=&quot;help:4100&quot;&gt;standard&lt;/a&gt;. See also &lt;a href=&quot;help:4012&quot;&gt;Precision&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Der Anzeigemodus bestimmt, wie ein Ergebnis geschrieben wird. Wählen Sie ihn im Kontextmenü
+über der Ergebniszeile oder über dem Tastenfeld; das angezeigte Ergebnis wird sofort neu
+geschrieben. Beispiele mit Genauigkeit 12:&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Normal&lt;/b&gt;&lt;/td&gt;&lt;td&gt;so viele signifikante Stellen wie die Genauigkeit,
+Exponentialschreibweise für sehr große und sehr kleine Werte: &lt;tt&gt;0.333333333333&lt;/tt&gt;,
+&lt;tt&gt;1E+12&lt;/tt&gt;, &lt;tt&gt;1E-05&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Wissenschaftlich&lt;/b&gt;&lt;/td&gt;&lt;td&gt;eine Stelle vor dem Komma und ein Exponent:
+&lt;tt&gt;1.23456780000E+04&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Technisch&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ein Exponent, der ein Vielfaches von 3 ist:
+&lt;tt&gt;12.345678E+003&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Festkomma&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Genauigkeit minus eins Nachkommastellen:
+&lt;tt&gt;0.33333333333&lt;/tt&gt;; ab 1E16 „Too big for notation“&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Sexagesimal&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Grad (oder Stunden), Minuten und Sekunden: 1,5 ist
+&lt;tt&gt;1:30:00&lt;/tt&gt;, 2,345 ist &lt;tt&gt;2:20:42&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Basis&lt;/b&gt;&lt;/td&gt;&lt;td&gt;der ganzzahlige Teil in der gewählten
+&lt;a href=&quot;help:4014&quot;&gt;Basis&lt;/a&gt;; ein negativer Wert als sein 32-Bit-Zweierkomplement; über
+4294967295 „Too big for notation“&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Das Dezimalzeichen ist das des gewählten &lt;a href=&quot;help:4100&quot;&gt;Standards&lt;/a&gt;. Siehe auch
+&lt;a href=&quot;help:4012&quot;&gt;Genauigkeit&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>
@@ -461,11 +741,25 @@ mark. It applies to the &lt;a href=&quot;help:4011&quot;&gt;display modes&lt;/a&
 &lt;p&gt;The precision also decides how values are written when symbols are
 &lt;a href=&quot;help:4020&quot;&gt;exported&lt;/a&gt;. It is kept with &lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Das Untermenü &lt;b&gt;Genauigkeit&lt;/b&gt; setzt die Zahl der signifikanten Stellen eines Ergebnisses
+von 1 bis 15; die Funktion &lt;tt&gt;prec n&lt;/tt&gt; setzt sie von 1 bis 17. Die aktuelle Genauigkeit
+trägt das Häkchen. Sie wirkt so auf die &lt;a href=&quot;help:4011&quot;&gt;Anzeigemodi&lt;/a&gt;:&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Normal: so viele signifikante Stellen, ohne Nullen am Ende.&lt;/li&gt;
+&lt;li&gt;Wissenschaftlich: so viele Stellen insgesamt, mit Nullen am Ende.&lt;/li&gt;
+&lt;li&gt;Technisch: so viele Stellen, mindestens aber 3.&lt;/li&gt;
+&lt;li&gt;Festkomma: eine Nachkommastelle weniger als die Genauigkeit.&lt;/li&gt;
+&lt;li&gt;Sexagesimal und Basis verwenden sie nicht.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Die Genauigkeit bestimmt auch, wie Werte beim &lt;a href=&quot;help:4020&quot;&gt;Exportieren&lt;/a&gt; von
+Symbolen geschrieben werden. Sie wird mit &lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt;
+behalten.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Angle units</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkeleinheiten</translation>
     </message>
     <message>
         <source>
@@ -481,11 +775,24 @@ huge number.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;The unit is kept with &lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Wählen Sie &lt;b&gt;Bogenmaß (rad)&lt;/b&gt;, &lt;b&gt;Grad (deg)&lt;/b&gt; oder &lt;b&gt;Neugrad (gon)&lt;/b&gt; im Kontextmenü
+über der Eingabezeile oder über dem Tastenfeld. Die Einheit gilt für die trigonometrischen
+Funktionen und ihre Umkehrungen und in diesem Rechner auch für die Hyperbelfunktionen und ihre
+Umkehrungen. Eine volle Umdrehung ist 2·pi, 360 oder 400.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Winkel bei genauen Vielfachen einer Vierteldrehung ergeben genaue Ergebnisse: In Grad sind
+&lt;tt&gt;sin 180&lt;/tt&gt; und &lt;tt&gt;cos 90&lt;/tt&gt; gleich 0, und &lt;tt&gt;tan 90&lt;/tt&gt; ist ein Definitionsfehler
+statt einer riesigen Zahl.&lt;/li&gt;
+&lt;li&gt;Winkel von einer vollen Umdrehung oder mehr werden zuerst reduziert: &lt;tt&gt;sin 390&lt;/tt&gt; ist in
+Grad 0,5.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Die Einheit wird mit &lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt; behalten.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Number bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenbasen</translation>
     </message>
     <message>
         <source>
@@ -506,11 +813,28 @@ and leave the mode as it was.&lt;/li&gt;
 integer parts (see &lt;a href=&quot;help:2001&quot;&gt;The input line&lt;/a&gt;).&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Binär&lt;/b&gt;, &lt;b&gt;Oktal&lt;/b&gt;, &lt;b&gt;Dezimal&lt;/b&gt; und &lt;b&gt;Hexadezimal&lt;/b&gt; im Kontextmenü wählen die
+Basis, in der Zahlen ohne Präfix gelesen werden, und schalten die Anzeige in den Modus
+&lt;a href=&quot;help:4011&quot;&gt;Basis&lt;/a&gt; mit dieser Basis. Die Taste der gewählten Basis (bin, oct, dec oder
+hex im erweiterten Bereich) ist markiert.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Ein Präfix liest eine einzelne Zahl in einer anderen Basis: &lt;tt&gt;0b&lt;/tt&gt; binär, &lt;tt&gt;0o&lt;/tt&gt;
+oktal, &lt;tt&gt;0d&lt;/tt&gt; dezimal, &lt;tt&gt;0h&lt;/tt&gt; oder &lt;tt&gt;0x&lt;/tt&gt; hexadezimal. Auch in hexadezimal sind
+&lt;tt&gt;0b&lt;/tt&gt; und &lt;tt&gt;0d&lt;/tt&gt; Präfixe.&lt;/li&gt;
+&lt;li&gt;Die Anzeige Basis zeigt nur den ganzzahligen Teil; ein negativer Wert erscheint als sein
+32-Bit-Zweierkomplement (-1 ist &lt;tt&gt;FFFFFFFF&lt;/tt&gt;).&lt;/li&gt;
+&lt;li&gt;Die Tasten &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; und &lt;b&gt;hex&lt;/b&gt; zeigen den Wert einmal in ihrer
+Basis und lassen den Modus, wie er war.&lt;/li&gt;
+&lt;li&gt;Definitionen Ihrer Funktionen werden immer dezimal gelesen.&lt;/li&gt;
+&lt;li&gt;Die Operatoren &lt;tt&gt;%&lt;/tt&gt;, &lt;tt&gt;&amp;amp;&lt;/tt&gt;, &lt;tt&gt;@&lt;/tt&gt;, &lt;tt&gt;|&lt;/tt&gt; und &lt;tt&gt;~&lt;/tt&gt; wirken auf
+die ganzzahligen Teile (siehe &lt;a href=&quot;help:2001&quot;&gt;Die Eingabezeile&lt;/a&gt;).&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>
@@ -539,11 +863,39 @@ information&lt;/a&gt; window&lt;/td&gt;&lt;/tr&gt;
 stored&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Einstellungen speichern&lt;/b&gt; behält den Rechenmodus (Anzeigemodus, Basis, Winkeleinheit und
+Genauigkeit) und die Anordnung (erweiterter Bereich offen oder geschlossen, Tastenfeld
+eingeklappt oder nicht und die Fensterposition) für den nächsten Start. Den Modus behält nur
+dieser Befehl.&lt;/p&gt;
+&lt;p&gt;Die Anordnung wird auch beim Schließen des Rechners behalten, außer wenn die Option
+&lt;a href=&quot;help:4100&quot;&gt;Fenster beim Start&lt;/a&gt; auf „An gespeicherter Position“ steht; mit „Am
+Mauszeiger“ wird die Fensterposition gar nicht behalten.&lt;/p&gt;
+
+&lt;h3&gt;Wo die Einstellungen liegen&lt;/h3&gt;
+&lt;p&gt;Einstellungen, Optionen, Ihre Symbole und das letzte Ergebnis stehen im Profil
+&lt;tt&gt;tallypad.ini&lt;/tt&gt; im Stammverzeichnis des Programms: dem Verzeichnis aus der
+Umgebungsvariablen &lt;tt&gt;TALLYPAD_HOME&lt;/tt&gt;, wenn es existiert, sonst &lt;tt&gt;.tallypad&lt;/tt&gt; in Ihrem
+Benutzerverzeichnis, wenn es existiert, sonst Ihrem Benutzerverzeichnis, wenn das Profil schon
+dort liegt, sonst &lt;tt&gt;tallypad&lt;/tt&gt; in Ihrem Konfigurationsverzeichnis
+(&lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;, standardmäßig &lt;tt&gt;~/.config&lt;/tt&gt;). Die Datei des Eingabeverlaufs
+&lt;tt&gt;tallypad.his&lt;/tt&gt; liegt neben dem Profil.&lt;/p&gt;
+&lt;p&gt;Der Rechner nimmt außerdem diese Schalter der Befehlszeile an:&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/ini NAME&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;ein anderer Name der Profildatei im Stammverzeichnis&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;help:4020&quot;&gt;importiert eine Symboldatei&lt;/a&gt; beim
+Start&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/nosplash&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;startet ohne das Fenster
+&lt;a href=&quot;help:6001&quot;&gt;Produktinformation&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/noicon&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;behält das Standardsymbol des Fensters&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/noanim&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;schaltet die Tastenanimation aus, solange keine Optionen
+gespeichert sind&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>Importing and exporting symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole importieren und exportieren</translation>
     </message>
     <message>
         <source>
@@ -574,11 +926,41 @@ use the lines before it.&lt;/li&gt;
 run, but nothing is kept for the next start. A file without any symbol line also fails. The
 file can be given at start with the switch &lt;tt&gt;/import&lt;/tt&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Symbole exportieren...&lt;/b&gt; schreibt alle Ihre &lt;a href=&quot;help:3001&quot;&gt;Variablen und
+Funktionen&lt;/a&gt; in eine Textdatei, eines je Zeile; &lt;b&gt;Symbole importieren...&lt;/b&gt; liest eine solche
+Datei und definiert ihre Symbole. Beide fragen nach dem Dateinamen; beim ersten Mal schlagen sie
+&lt;tt&gt;symbols.txt&lt;/tt&gt; vor, danach die zuletzt gewählte Datei.&lt;/p&gt;
+
+&lt;h3&gt;Die Datei&lt;/h3&gt;
+&lt;p&gt;Zuerst die Variablen, dann die Funktionen:&lt;/p&gt;
+&lt;pre&gt;r= 2
+f(x;y)= #*#1+#&lt;/pre&gt;
+&lt;ul&gt;
+&lt;li&gt;Eine Variable wird mit ihrem Wert im aktuellen Anzeigemodus, in der aktuellen Genauigkeit und
+im aktuellen Zahlenstandard geschrieben; sie behält also nur so viele Stellen, wie die
+Genauigkeit zeigt. Ein Modus, dessen Text nicht als dieselbe Zahl zurückgelesen würde, etwa
+Basis, schreibt den Wert stattdessen in Normal.&lt;/li&gt;
+&lt;li&gt;Eine Funktion wird mit ihren deklarierten Parametern und ihrer Definition mit nummerierten
+Parametern geschrieben. Beim Import darf die Definition die Nummern oder die Parameternamen
+verwenden: &lt;tt&gt;f(x;y)= x*y+x&lt;/tt&gt; liest sich genauso.&lt;/li&gt;
+&lt;li&gt;Das &lt;tt&gt;=&lt;/tt&gt; und die Leerzeichen sind freiwillig: &lt;tt&gt;r = 2*pi&lt;/tt&gt;, &lt;tt&gt;r=2*pi&lt;/tt&gt; und
+&lt;tt&gt;r 2*pi&lt;/tt&gt; sind gleich. Die Definition einer Variablen wird ausgewertet, wenn ihre Zeile
+gelesen wird, sie darf also die Zeilen davor verwenden.&lt;/li&gt;
+&lt;li&gt;Zeilen, die nicht mit einem Namen beginnen, etwa leere Zeilen oder Zeilen, die mit
+&lt;tt&gt;#&lt;/tt&gt;, &lt;tt&gt;;&lt;/tt&gt; oder einer Ziffer beginnen, werden übersprungen und können als Kommentare
+dienen.&lt;/li&gt;
+&lt;li&gt;Eine Funktionszeile ohne ihre &lt;tt&gt;)&lt;/tt&gt; beendet den Import, wie es das Dateiende täte.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Ein Import, der an einer Zeile scheitert, zeigt eine Meldung; die Zeilen davor bleiben für den
+Lauf definiert, aber nichts wird für den nächsten Start behalten. Eine Datei ohne jede
+Symbolzeile scheitert ebenfalls. Die Datei kann beim Start mit dem Schalter &lt;tt&gt;/import&lt;/tt&gt;
+angegeben werden.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>
@@ -630,11 +1012,65 @@ the key is held, and acts when it is released.&lt;/li&gt;
 runs. Switching it off deletes the file.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Der Dialog Optionen legt fest, wie der Rechner Zahlen schreibt und sich verhält. &lt;b&gt;OK&lt;/b&gt;
+übernimmt die Optionen, &lt;b&gt;Abbrechen&lt;/b&gt; oder Esc lässt sie, wie sie waren. Tab springt zu jeder
+Gruppe von Optionsfeldern auf ihr gewähltes Feld, zu jedem Kontrollkästchen und zu den
+Schaltflächen; die Pfeiltasten ändern die Wahl innerhalb einer Gruppe von Optionsfeldern, und
+die Leertaste setzt oder löscht ein Häkchen. Die Eingabetaste drückt OK.&lt;/p&gt;
+
+&lt;h3&gt;Standard&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;PM&lt;/b&gt;&lt;/td&gt;&lt;td&gt;das nationale Dezimalzeichen, × und ÷&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;ISO 31-0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ein Dezimalkomma oder -punkt (der nationale, ein Komma, wenn er
+keines von beiden ist), · nach einem Komma oder × nach einem Punkt, und /&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;ASCII&lt;/b&gt;&lt;/td&gt;&lt;td&gt;das nationale Dezimalzeichen, * und /&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Das nationale Dezimalzeichen ist das Ihres Zahlenformats. Der Standard gibt dem Tastenfeld
+seine Dezimal-, Mal- und Geteilttaste, die für &lt;tt&gt;*&lt;/tt&gt; und &lt;tt&gt;/&lt;/tt&gt; getippten Zeichen und
+das Dezimalzeichen der Ergebnisse. Eingaben in jedem der Standards werden verstanden, gleich
+welcher gewählt ist; Definitionen Ihrer Symbole werden in einer Form gespeichert und im aktuellen
+Standard gezeigt.&lt;/p&gt;
+
+&lt;h3&gt;Fenster beim Start&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Am Mauszeiger&lt;/b&gt;: Das Fenster öffnet sich am Mauszeiger; seine Position wird nicht
+behalten.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;An letzter Position&lt;/b&gt;: Es öffnet sich dort, wo es beim letzten Schließen des Rechners
+war.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;An gespeicherter Position&lt;/b&gt;: Es öffnet sich dort, wo es beim letzten
+&lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt; war.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Erweiterte Optionen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Dynamische EXE-Taste&lt;/b&gt;: EXE wertet, solange ein Ergebnis angezeigt wird, die letzte
+Eingabe erneut aus; nach &lt;tt&gt;Ans*2&lt;/tt&gt; verdoppelt jedes EXE das Ergebnis. Ausgeschaltet tut EXE
+dann nichts.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ergebnis in Zwischenablage&lt;/b&gt;: Jedes angezeigte Ergebnis kommt auch in die
+Zwischenablage, so wie es angezeigt wird.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ISO-Konformität erzwingen&lt;/b&gt;: Nur ISO-Zeichen werden angenommen: × oder · zum
+Multiplizieren und / zum Dividieren (&lt;tt&gt;*&lt;/tt&gt;, &lt;tt&gt;**&lt;/tt&gt; und ÷ werden abgewiesen), eine Zahl
+darf nicht mit ihrem Dezimalzeichen beginnen, und &lt;tt&gt;% &amp;amp; @ | ~&lt;/tt&gt; sowie die Basispräfixe
+wirken nur in einer anderen Basis als dezimal oder in der Anzeige Basis. Die Option wählt
+„ISO 31-0“ und graut die anderen Standards aus.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Eingabeoptionen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Num-Taste beachten&lt;/b&gt;: Ziffern und Dezimaltaste des Ziffernblocks drücken das Tastenfeld
+nur bei eingeschalteter Num-Taste; sonst bewegen sie die Einfügemarke und blättern im Verlauf.
+Die Operatoren des Ziffernblocks und seine Eingabetaste wirken immer.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Tastenanimation&lt;/b&gt;: Eine auf der Tastatur getippte Taste zeigt ihre Taste im Tastenfeld
+gedrückt, solange sie gehalten wird, und wirkt beim Loslassen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Eingabeverlauf behalten&lt;/b&gt;: Der Eingabeverlauf wird zwischen den Läufen in
+&lt;tt&gt;tallypad.his&lt;/tt&gt; behalten. Ausschalten löscht die Datei.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktinformation</translation>
     </message>
     <message>
         <source>
@@ -643,586 +1079,592 @@ box, without its OK button, shows the progress of the start; the switch &lt;tt&g
 starts without it. OK, Enter or Esc closes the box.&lt;/p&gt;
 &lt;p&gt;See the &lt;a href=&quot;help:1001&quot;&gt;Introduction&lt;/a&gt; for how to use the calculator.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Das Fenster Produktinformation zeigt den Namen des Programms, seine Version und seinen
+Entwicklungsstand. Dasselbe Fenster zeigt ohne seine Schaltfläche OK den Fortschritt des Starts;
+der Schalter &lt;tt&gt;/nosplash&lt;/tt&gt; startet ohne es. OK, die Eingabetaste oder Esc schließt das
+Fenster.&lt;/p&gt;
+&lt;p&gt;Wie Sie den Rechner benutzen, steht in der &lt;a href=&quot;help:1001&quot;&gt;Einführung&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen</translation>
     </message>
     <message>
         <source>TallyPad Help</source>
-        <translation type="unfinished"></translation>
+        <translation>TallyPad-Hilfe</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Cursor left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor nach links</translation>
     </message>
     <message>
         <source>Cursor right</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor nach rechts</translation>
     </message>
     <message>
         <source>History back</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf zurück</translation>
     </message>
     <message>
         <source>History forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf vor</translation>
     </message>
     <message>
         <source>Change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichenwechsel</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakultät</translation>
     </message>
     <message>
         <source>Common logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekadischer Logarithmus</translation>
     </message>
     <message>
         <source>power of ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnerpotenz</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlicher Logarithmus</translation>
     </message>
     <message>
         <source>exponential function</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentialfunktion</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehrung</translation>
     </message>
     <message>
         <source>Hyperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolisch</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkussinus</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus</translation>
     </message>
     <message>
         <source>arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuskosinus</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkustangens</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer auf</translation>
     </message>
     <message>
         <source>Right parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammer zu</translation>
     </message>
     <message>
         <source>x squared</source>
-        <translation type="unfinished"></translation>
+        <translation>x zum Quadrat</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel</translation>
     </message>
     <message>
         <source>x cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>x hoch drei</translation>
     </message>
     <message>
         <source>cube root</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikwurzel</translation>
     </message>
     <message>
         <source>x to the power y</source>
-        <translation type="unfinished"></translation>
+        <translation>x hoch y</translation>
     </message>
     <message>
         <source>root</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurzel</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>All clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt durch</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Ergebnis</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>Start of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenanfang</translation>
     </message>
     <message>
         <source>Word left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort nach links</translation>
     </message>
     <message>
         <source>Word right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort nach rechts</translation>
     </message>
     <message>
         <source>End of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende</translation>
     </message>
     <message>
         <source>Random number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallszahl</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Binary logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärer Logarithmus</translation>
     </message>
     <message>
         <source>power of two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweierpotenz</translation>
     </message>
     <message>
         <source>Fractional part</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommateil</translation>
     </message>
     <message>
         <source>Result history value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert aus dem Ergebnisverlauf</translation>
     </message>
     <message>
         <source>Arc tangent of y and x</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkustangens von y und x</translation>
     </message>
     <message>
         <source>Integer part</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzzahliger Teil</translation>
     </message>
     <message>
         <source>Absolute value</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Equals sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichheitszeichen</translation>
     </message>
     <message>
         <source>Show in binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär anzeigen</translation>
     </message>
     <message>
         <source>Binary prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärpräfix</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Show in octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktal anzeigen</translation>
     </message>
     <message>
         <source>Octal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktalpräfix</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Show in decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal anzeigen</translation>
     </message>
     <message>
         <source>Decimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpräfix</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Show in hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadezimal anzeigen</translation>
     </message>
     <message>
         <source>Hexadecimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadezimalpräfix</translation>
     </message>
     <message>
         <source>Statement separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Anweisungstrenner</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpunkt</translation>
     </message>
     <message>
         <source>Keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur: %1</translation>
     </message>
     <message>
         <source>No keyboard key</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Taste der Tastatur</translation>
     </message>
     <message>
         <source>; with Inverse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; mit Umkehrung: %1</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissenschaftlich</translation>
     </message>
     <message>
         <source>Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisch</translation>
     </message>
     <message>
         <source>Fixed point</source>
-        <translation type="unfinished"></translation>
+        <translation>Festkomma</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexagesimal</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktal</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadezimal</translation>
     </message>
     <message>
         <source>Radians (rad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenmaß (rad)</translation>
     </message>
     <message>
         <source>Degrees (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad (deg)</translation>
     </message>
     <message>
         <source>Grads (gon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neugrad (gon)</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Variables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen...</translation>
     </message>
     <message>
         <source>Functions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen...</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Mi~nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi~nimieren</translation>
     </message>
     <message>
         <source>~Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S~chließen</translation>
     </message>
     <message>
         <source>~Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ~speichern</translation>
     </message>
     <message>
         <source>~Import symbols...</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole ~importieren...</translation>
     </message>
     <message>
         <source>~Export symbols...</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole ~exportieren...</translation>
     </message>
     <message>
         <source>~Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>~Optionen...</translation>
     </message>
     <message>
         <source>Intro~duction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein~führung</translation>
     </message>
     <message>
         <source>~Help contents</source>
-        <translation type="unfinished"></translation>
+        <translation>~Hilfethemen</translation>
     </message>
     <message>
         <source>~Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>~Produktinformation</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Settings cannot be saved: %1 cannot be written. TallyPad goes on, but options, symbols, layout and history changed in this run will be lost when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht gespeichert werden: %1 kann nicht geschrieben werden. TallyPad läuft weiter, aber in dieser Sitzung geänderte Optionen, Symbole, Anordnung und Verlauf gehen beim Beenden verloren.</translation>
     </message>
     <message>
         <source>Settings cannot be saved now: another program holds the lock of %1. TallyPad goes on and tries again at each change; what cannot be saved then is lost when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können jetzt nicht gespeichert werden: Ein anderes Programm hält die Sperre von %1. TallyPad läuft weiter und versucht es bei jeder Änderung erneut; was dann nicht gespeichert werden kann, geht beim Beenden verloren.</translation>
     </message>
     <message>
         <source>Settings could not be saved as TallyPad closes: %1 cannot be written. The layout, the window&apos;s position and the last answer of this run are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten beim Beenden von TallyPad nicht gespeichert werden: %1 kann nicht geschrieben werden. Die Anordnung, die Fensterposition und das letzte Ergebnis dieser Sitzung gehen verloren.</translation>
     </message>
     <message>
         <source>The input history cannot be saved: %1 cannot be written. TallyPad goes on, but the lines entered in this run will be lost when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingabeverlauf kann nicht gespeichert werden: %1 kann nicht geschrieben werden. TallyPad läuft weiter, aber die in dieser Sitzung eingegebenen Zeilen gehen beim Beenden verloren.</translation>
     </message>
     <message>
         <source>The input history could not be saved as TallyPad closes: %1 cannot be written. The lines entered in this run are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingabeverlauf konnte beim Beenden von TallyPad nicht gespeichert werden: %1 kann nicht geschrieben werden. Die in dieser Sitzung eingegebenen Zeilen gehen verloren.</translation>
     </message>
     <message>
         <source>Not every variable can be saved: %1 keeps 64, and those of this window come first. These, saved from another window, are no longer kept there: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Variablen können gespeichert werden: %1 fasst 64, und die dieses Fensters haben Vorrang. Diese, aus einem anderen Fenster gespeichert, sind dort nicht mehr enthalten: %2.</translation>
     </message>
     <message>
         <source>Not every function can be saved: %1 keeps 64, and those of this window come first. These, saved from another window, are no longer kept there: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Funktionen können gespeichert werden: %1 fasst 64, und die dieses Fensters haben Vorrang. Diese, aus einem anderen Fenster gespeichert, sind dort nicht mehr enthalten: %2.</translation>
     </message>
     <message>
         <source>The settings folder %1 (from %2) cannot be used: it is not a folder TallyPad can make its own folder in. The settings are kept in %3 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsordner %1 (aus %2) kann nicht verwendet werden: TallyPad kann darin keinen eigenen Ordner anlegen. Die Einstellungen werden stattdessen in %3 gespeichert.</translation>
     </message>
     <message>
         <source>The symbol could not be updated. Check that the declaration is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Symbol konnte nicht aktualisiert werden. Prüfen Sie, ob die Deklaration gültig ist.</translation>
     </message>
     <message>
         <source>Variable list space exhausted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Platz mehr in der Variablenliste.</translation>
     </message>
     <message>
         <source>Function list space exhausted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Platz mehr in der Funktionsliste.</translation>
     </message>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermeldung</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>The INI file is either newer or much older than the current program version. Proceed anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die INI-Datei ist entweder neuer oder viel älter als die aktuelle Programmversion. Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Symbol file &apos;%s&apos; could not be opened for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symboldatei &apos;%s&apos; konnte nicht zum Importieren geöffnet werden.</translation>
     </message>
     <message>
         <source>Symbol file &apos;%s&apos; could not be opened for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symboldatei &apos;%s&apos; konnte nicht zum Exportieren geöffnet werden.</translation>
     </message>
     <message>
         <source>Symbol could not be exported/written to file. Export aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol konnte nicht exportiert/in die Datei geschrieben werden. Export abgebrochen.</translation>
     </message>
     <message>
         <source>Symbol could not be imported/read from file. Import aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol konnte nicht importiert/aus der Datei gelesen werden. Import abgebrochen.</translation>
     </message>
     <message>
         <source>Floating point exception (%X). This may sometimes be caused by a corrupt INI file. In order to correct the problem you may have to delete the file %s and restart the calculator. You can choose to ignore the exception at your own risk. Ignore?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommafehler (%X). Die Ursache kann eine beschädigte INI-Datei sein. Um das Problem zu beheben, müssen Sie eventuell die Datei %s löschen und den Rechner neu starten. Sie können den Fehler auf eigenes Risiko ignorieren. Ignorieren?</translation>
     </message>
     <message>
         <source>Not exported, as no number can be written for their values: %1. The file names them in comment lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht exportiert, da für ihre Werte keine Zahl geschrieben werden kann: %1. Die Datei nennt sie in Kommentarzeilen.</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung...</translation>
     </message>
     <message>
         <source>Creating main window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster wird erstellt...</translation>
     </message>
     <message>
         <source>Loading user symbols...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzersymbole werden geladen...</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet...</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 </TS>

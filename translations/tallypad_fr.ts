@@ -5,142 +5,146 @@
     <name>Dialogs</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Norme</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>ISO 31-0</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 31-0</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Initial window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre au démarrage</translation>
     </message>
     <message>
         <source>At mouse pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Au pointeur de la souris</translation>
     </message>
     <message>
         <source>At last position</source>
-        <translation type="unfinished"></translation>
+        <translation>À la dernière position</translation>
     </message>
     <message>
         <source>At saved position</source>
-        <translation type="unfinished"></translation>
+        <translation>À la position enregistrée</translation>
     </message>
     <message>
         <source>Power options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Dynamic EXE button</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche EXE dynamique</translation>
     </message>
     <message>
         <source>Copy result to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat dans le presse-papiers</translation>
     </message>
     <message>
         <source>Force ISO compliance</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposer la conformité ISO</translation>
     </message>
     <message>
         <source>Input options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de saisie</translation>
     </message>
     <message>
         <source>Num lock sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensible au Verr. num.</translation>
     </message>
     <message>
         <source>Button animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation des touches</translation>
     </message>
     <message>
         <source>Persistent input history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de saisie permanent</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Scientific Calculator for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice scientifique pour Linux</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 the TallyPad developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 les développeurs de TallyPad</translation>
     </message>
     <message>
         <source>Qt (C) The Qt Company Ltd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt (C) The Qt Company Ltd.</translation>
     </message>
     <message>
         <source>Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le produit</translation>
     </message>
     <message>
         <source>D&amp;eclaration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déclaration</translation>
     </message>
     <message>
         <source>De&amp;finition</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;finition</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>User-defined variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables définies par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>User-defined functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions définies par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>
@@ -251,11 +255,132 @@ the version&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
 option.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;TallyPad est une calculatrice scientifique. Sa fenêtre a en haut un affichage d&apos;une ligne et
+en dessous un clavier. Vous tapez ou cliquez une expression dans la &lt;b&gt;ligne de saisie&lt;/b&gt; et
+appuyez sur &lt;b&gt;EXE&lt;/b&gt; ou sur Entrée ; la valeur prend alors la place de la ligne de saisie dans
+la &lt;b&gt;ligne de résultat&lt;/b&gt;. Une lettre ou un chiffre commence une nouvelle expression, tandis
+qu&apos;un opérateur comme &lt;tt&gt;+&lt;/tt&gt; poursuit le calcul à partir du résultat : la ligne de saisie
+affiche alors &lt;tt&gt;Ans+&lt;/tt&gt;. Ce que vous pouvez taper est décrit dans
+&lt;a href=&quot;help:2001&quot;&gt;La ligne de saisie&lt;/a&gt;.&lt;/p&gt;
+
+&lt;h3&gt;La fenêtre&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;F11&lt;/b&gt;, ou un double clic sur un endroit libre de la fenêtre, ouvre et ferme le panneau
+étendu à gauche : touches de base, chiffres hexadécimaux, déplacement par mot et par ligne et
+d&apos;autres fonctions. La fenêtre s&apos;agrandit vers la gauche ; son bord droit ne bouge pas.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; replie le clavier, ne laissant que la ligne d&apos;affichage, et le ramène.&lt;/li&gt;
+&lt;li&gt;Déplacez la fenêtre en la faisant glisser par n&apos;importe quel endroit libre de sa surface.&lt;/li&gt;
+&lt;li&gt;Le bouton droit de la souris, la touche de menu contextuel ou Maj+F10 ouvre le menu
+contextuel ; parcourez-le avec les flèches, choisissez avec Entrée, fermez-le avec Échap.
+Au-dessus de la ligne de saisie, il propose les &lt;a href=&quot;help:4014&quot;&gt;bases&lt;/a&gt;, les
+&lt;a href=&quot;help:4013&quot;&gt;unités d&apos;angle&lt;/a&gt;, vos &lt;a href=&quot;help:3001&quot;&gt;variables et fonctions&lt;/a&gt; et le
+presse-papiers ; au-dessus de la ligne de résultat, les &lt;a href=&quot;help:4011&quot;&gt;modes
+d&apos;affichage&lt;/a&gt;, la &lt;a href=&quot;help:4012&quot;&gt;précision&lt;/a&gt;, vos symboles et le presse-papiers ;
+partout ailleurs, les modes, les bases, les unités d&apos;angle, la précision et les deux éditeurs de
+symboles.&lt;/li&gt;
+&lt;li&gt;Le menu &lt;b&gt;TallyPad&lt;/b&gt; de la barre de menus (Alt+T) contient
+&lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Importer des symboles et
+Exporter des symboles&lt;/a&gt;, &lt;a href=&quot;help:4100&quot;&gt;Options&lt;/a&gt;, cette introduction, le
+&lt;a href=&quot;help:contents&quot;&gt;sommaire de l&apos;aide&lt;/a&gt; et les &lt;a href=&quot;help:6001&quot;&gt;Informations sur le
+produit&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; affiche l&apos;aide sur l&apos;élément qui a le focus ou sur l&apos;entrée de menu en
+surbrillance.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Touches&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Entrée, Entrée du pavé numérique&lt;/td&gt;&lt;td&gt;EXE : évaluer la ligne de saisie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Échap&lt;/td&gt;&lt;td&gt;AC : effacer la ligne de saisie (efface aussi une erreur)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copie le résultat tel que la ligne de résultat l&apos;affiche, ou la partie
+sélectionnée de la ligne de saisie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+X, Ctrl+V&lt;/td&gt;&lt;td&gt;couper la sélection, coller ; un saut de ligne collé devient le
+séparateur d&apos;instructions &lt;tt&gt;;&lt;/tt&gt;, une tabulation collée un espace&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;ferme la calculatrice, comme sa commande Fermer&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Retour arrière&lt;/td&gt;&lt;td&gt;efface le caractère avant le curseur ; tant qu&apos;un résultat ou une
+erreur est affiché, ramène la dernière expression pour la modifier, le curseur à l&apos;endroit de
+l&apos;erreur&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Suppr&lt;/td&gt;&lt;td&gt;DEL : efface le caractère au curseur, ou l&apos;entrée d&apos;historique rappelée si
+elle est entièrement sélectionnée ; tant qu&apos;un résultat est affiché, supprime ce résultat de
+l&apos;historique des résultats. Maj+Suppr coupe.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Haut, Bas&lt;/td&gt;&lt;td&gt;parcourent l&apos;historique de saisie (plus ancien, plus récent) ; tant
+qu&apos;un résultat est affiché, l&apos;historique des résultats&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Gauche, Droite&lt;/td&gt;&lt;td&gt;déplacent le curseur ; tant qu&apos;un résultat est affiché, ramènent
+la dernière expression avec le curseur à sa fin (Gauche) ou à son début (Droite)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Tab, Maj+Tab&lt;/td&gt;&lt;td&gt;déplacent le curseur d&apos;un mot vers la droite ou la gauche&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;la touche à gauche de 1&lt;/td&gt;&lt;td&gt;tape l&apos;opérateur de puissance &lt;tt&gt;^&lt;/tt&gt; (la touche
+x^y)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;pavé numérique&lt;/td&gt;&lt;td&gt;appuie sur les touches correspondantes du clavier ; voir
+&lt;a href=&quot;help:4100&quot;&gt;Sensible au Verr. num.&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; et &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;tapent les signes de multiplication et de division de
+la &lt;a href=&quot;help:4100&quot;&gt;norme&lt;/a&gt; choisie&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+
+&lt;h3&gt;Le clavier&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; et &lt;b&gt;hyp&lt;/b&gt; modifient la touche de fonction suivante : inv sin tape
+&lt;tt&gt;asin&lt;/tt&gt;, hyp sin &lt;tt&gt;sinh&lt;/tt&gt;, les deux &lt;tt&gt;asinh&lt;/tt&gt; ; inv change x^2, x^3 et x^y en
+&lt;tt&gt;sqrt&lt;/tt&gt;, &lt;tt&gt;cbrt&lt;/tt&gt; et &lt;tt&gt;root( ; )&lt;/tt&gt;, ln en &lt;tt&gt;exp&lt;/tt&gt;, lg en &lt;tt&gt;pow10&lt;/tt&gt; et
+lb en &lt;tt&gt;pow2&lt;/tt&gt;. Elles restent actives après EXE et s&apos;éteignent après la touche
+suivante.&lt;/li&gt;
+&lt;li&gt;Tant qu&apos;un résultat est affiché, une touche de fonction place son nom devant le résultat :
+&lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Les touches fléchées du clavier à l&apos;écran font ce que font les flèches ; DEL et AC font ce
+que font Suppr et Échap.&lt;/li&gt;
+&lt;li&gt;Dans le panneau, &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; et &lt;b&gt;hex&lt;/b&gt; affichent la valeur une fois
+dans cette base sans changer le mode d&apos;affichage ; &lt;b&gt;b o d h&lt;/b&gt; tapent les préfixes de base
+&lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt; ; &lt;b&gt;A&lt;/b&gt; à &lt;b&gt;F&lt;/b&gt; sont des chiffres hexadécimaux ; &lt;b&gt;[ ]&lt;/b&gt; tape un
+espace.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Résultats et erreurs&lt;/h3&gt;
+&lt;p&gt;Chaque valeur devient le résultat &lt;tt&gt;Ans&lt;/tt&gt; (aussi &lt;tt&gt;ans&lt;/tt&gt;) et s&apos;ajoute à
+l&apos;historique des résultats, que lit &lt;tt&gt;hist(n)&lt;/tt&gt; : &lt;tt&gt;hist 0&lt;/tt&gt; est le plus ancien
+résultat. Aller au-delà du plus ancien ou du plus récent affiche &amp;lt;No More Results&amp;gt; ; un
+pas de plus recommence à l&apos;autre bout.&lt;/p&gt;
+&lt;p&gt;Une erreur s&apos;affiche en rouge dans la ligne de résultat. Tant que vous n&apos;appuyez pas sur AC
+(ou Échap) ou sur Retour arrière, les autres touches et les commandes de menu sont ignorées.
+Retour arrière ramène l&apos;expression avec le curseur là où l&apos;erreur a été trouvée.&lt;/p&gt;
+&lt;p&gt;Le mode, la disposition et la position de la fenêtre sont conservés par
+&lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt; ; les options quand la boîte Options se termine
+par OK ; vos symboles à chaque modification.&lt;/p&gt;
+
+&lt;h3&gt;La calculatrice en terminal&lt;/h3&gt;
+&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; est la même calculatrice pour un terminal. Elle évalue chaque
+expression donnée sur sa ligne de commande, ou chaque ligne de son entrée standard, comme le
+fait EXE, et affiche chaque valeur sur sa propre ligne. Les options précèdent les expressions
+(&lt;tt&gt;--&lt;/tt&gt; les termine) ; ses textes sont en anglais :&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;unité d&apos;angle (radians au départ)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;mode
+d&apos;affichage&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;base de lecture et d&apos;affichage, avec l&apos;affichage
+Base&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;précision, de 1 à 17 (12 au départ)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;conserve les N résultats les plus récents, 0 pour tous
+(10000 au départ) ; &lt;tt&gt;hist 0&lt;/tt&gt; est alors le plus ancien résultat conservé&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;norme des nombres&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;le séparateur décimal national (celui des paramètres
+régionaux au départ)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;imposer la conformité ISO&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;place la position de l&apos;erreur et une tabulation devant les
+lignes d&apos;erreur&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;le fichier de profil à lire, ou
+aucun&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;déclare les symboles d&apos;un fichier de symboles pour cette
+exécution seulement&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;écrit les symboles utilisateur dans un fichier après les
+saisies&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;la liste des
+options, la version&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Le code de sortie est 0 quand toutes les saisies ont réussi, 1 quand l&apos;une a échoué, 2 pour
+une option erronée.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>The input line</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne de saisie</translation>
     </message>
     <message>
         <source>
@@ -324,11 +449,81 @@ seed&lt;/td&gt;&lt;/tr&gt;
 they are kept between runs. Delete removes a recalled entry that is wholly selected. Tab and
 Shift+Tab move by words.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;La ligne de saisie accepte une ou plusieurs instructions séparées par &lt;tt&gt;;&lt;/tt&gt;. Chacune est
+évaluée à son tour, chaque valeur est affichée et enregistrée ; la dernière reste affichée.
+&lt;tt&gt;x = 5&lt;/tt&gt; affecte une valeur à une variable pour le reste de l&apos;exécution (pour garder une
+variable, définissez-la avec &lt;a href=&quot;help:3101&quot;&gt;Variables...&lt;/a&gt;).&lt;/p&gt;
+
+&lt;h3&gt;Nombres&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;tt&gt;,&lt;/tt&gt; et &lt;tt&gt;.&lt;/tt&gt; sont tous deux des séparateurs décimaux : &lt;tt&gt;2,5&lt;/tt&gt; et
+&lt;tt&gt;2.5&lt;/tt&gt; sont le même nombre. Les arguments sont donc séparés par &lt;tt&gt;;&lt;/tt&gt; :
+&lt;tt&gt;pow(2;10)&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Des espaces peuvent grouper les chiffres : &lt;tt&gt;1 000 000&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;tt&gt;e&lt;/tt&gt; commence un exposant : &lt;tt&gt;1.5e-3&lt;/tt&gt; ; la touche EXP le tape.&lt;/li&gt;
+&lt;li&gt;Les deux-points donnent des degrés (ou heures), minutes et secondes : &lt;tt&gt;1:30&lt;/tt&gt; vaut
+1,5.&lt;/li&gt;
+&lt;li&gt;Les préfixes choisissent une base : &lt;tt&gt;0b101&lt;/tt&gt;, &lt;tt&gt;0o17&lt;/tt&gt;, &lt;tt&gt;0d99&lt;/tt&gt;,
+&lt;tt&gt;0hFF&lt;/tt&gt; ou &lt;tt&gt;0xFF&lt;/tt&gt;. Les nombres sans préfixe sont lus dans la
+&lt;a href=&quot;help:4014&quot;&gt;base&lt;/a&gt; choisie dans le menu contextuel.&lt;/li&gt;
+&lt;li&gt;Un nombre porte environ 15 chiffres significatifs ; un chiffre au-delà de ce qu&apos;un nombre
+peut contenir est refusé avec « Insignificant digit(s) ».&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Opérateurs&lt;/h3&gt;
+&lt;p&gt;Du plus prioritaire au moins prioritaire :&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;²&lt;/tt&gt; &lt;tt&gt;³&lt;/tt&gt; &lt;tt&gt;!&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;carré, cube, factorielle, après la valeur :
+&lt;tt&gt;3!&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;^&lt;/tt&gt; (aussi &lt;tt&gt;**&lt;/tt&gt;)&lt;/td&gt;&lt;td&gt;puissance, groupée à partir de la gauche :
+&lt;tt&gt;2^3^2&lt;/tt&gt; vaut 64 ; elle est plus prioritaire qu&apos;un signe, donc &lt;tt&gt;-2^2&lt;/tt&gt; vaut -4, et
+un exposant négatif demande des parenthèses : &lt;tt&gt;2^(-1)&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-&lt;/tt&gt; &lt;tt&gt;+&lt;/tt&gt; &lt;tt&gt;~&lt;/tt&gt;, un nom de fonction&lt;/td&gt;&lt;td&gt;signe, non bit à bit, et une
+fonction d&apos;un argument sans parenthèses : &lt;tt&gt;sin 30 + 1&lt;/tt&gt; vaut sin(30)+1&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; &lt;tt&gt;×&lt;/tt&gt; &lt;tt&gt;·&lt;/tt&gt; &lt;tt&gt;/&lt;/tt&gt; &lt;tt&gt;÷&lt;/tt&gt; &lt;tt&gt;%&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;multiplier,
+diviser, reste (du signe de l&apos;opérande de gauche) ; &lt;tt&gt;2(3)&lt;/tt&gt; multiplie aussi&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;+&lt;/tt&gt; &lt;tt&gt;-&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;additionner, soustraire ; une somme qui perd entièrement le
+plus petit opérande est refusée avec « Insignificant operation »&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;&amp;amp;&lt;/tt&gt;, &lt;tt&gt;@&lt;/tt&gt;, &lt;tt&gt;|&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;et, ou exclusif, ou bit à bit des parties
+entières&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Les signes acceptés dépendent des &lt;a href=&quot;help:4100&quot;&gt;options&lt;/a&gt; : avec « Imposer la
+conformité ISO », &lt;tt&gt;*&lt;/tt&gt;, &lt;tt&gt;**&lt;/tt&gt; et &lt;tt&gt;÷&lt;/tt&gt; sont refusés, et &lt;tt&gt;% &amp;amp; @ | ~&lt;/tt&gt;
+ainsi que les préfixes ne fonctionnent que dans une base autre que décimale ou dans l&apos;affichage
+Base.&lt;/p&gt;
+
+&lt;h3&gt;Fonctions et constantes&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;sin cos tan asin acos atan atan2(y;x)&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;dans
+l&apos;&lt;a href=&quot;help:4013&quot;&gt;unité d&apos;angle&lt;/a&gt; choisie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;sinh cosh tanh asinh acosh atanh&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;fonctions hyperboliques, elles aussi
+dans l&apos;unité d&apos;angle&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;ln exp lg log pow10 lb log2 pow2&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;logarithmes et puissances de e, 10 et
+2&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;sq sqrt cb cbrt pow(x;y) root(x;n) hypot(x;y)&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;puissances et
+racines&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;abs int frac mod(x;y)&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;valeur absolue, partie entière, partie
+fractionnaire, reste&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;hist n&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;le n-ième résultat de l&apos;historique des résultats, 0 le plus
+ancien&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;rand&lt;/tt&gt;, &lt;tt&gt;srand n&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;un entier aléatoire de 0 à 32767 ; fixe sa
+graine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;prec n&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;fixe la &lt;a href=&quot;help:4012&quot;&gt;précision&lt;/a&gt; (1 à 17)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;pi e Ans ans&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;les constantes et le dernier résultat&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Un argument hors du domaine d&apos;une fonction arrête l&apos;évaluation avec un message comme
+« Domain error (asin) ».&lt;/p&gt;
+
+&lt;h3&gt;Modifier et rappeler&lt;/h3&gt;
+&lt;p&gt;Haut et Bas parcourent les saisies évaluées auparavant ; avec « Historique de saisie
+permanent », elles sont conservées d&apos;une exécution à l&apos;autre. Suppr retire une entrée rappelée
+entièrement sélectionnée. Tab et Maj+Tab se déplacent par mots.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Variables and functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables et fonctions</translation>
     </message>
     <message>
         <source>
@@ -355,11 +550,37 @@ your variables.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Symbols can also be &lt;a href=&quot;help:4020&quot;&gt;exported to and imported from&lt;/a&gt; text files.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Vos propres variables et fonctions sont conservées avec vos réglages et reviennent au
+démarrage suivant. Vous pouvez en avoir jusqu&apos;à 64 de chaque sorte. &lt;b&gt;Variables...&lt;/b&gt; et
+&lt;b&gt;Fonctions...&lt;/b&gt; du menu contextuel ouvrent les éditeurs de &lt;a href=&quot;help:3101&quot;&gt;variables&lt;/a&gt;
+et de &lt;a href=&quot;help:3102&quot;&gt;fonctions&lt;/a&gt; ; ses sous-menus &lt;b&gt;Variables&lt;/b&gt; et &lt;b&gt;Fonctions&lt;/b&gt;
+tapent un nom dans la ligne de saisie (un nom de fonction est suivi d&apos;un espace, et tant qu&apos;un
+résultat est affiché il se place devant &lt;tt&gt;Ans&lt;/tt&gt;).&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Un nom compte de 1 à 39 lettres (a à z, A à Z, å ä ö ü Å Ä Ö Ü), chiffres et tirets bas, et
+ne commence pas par un chiffre.&lt;/li&gt;
+&lt;li&gt;La définition d&apos;une variable est une expression évaluée une seule fois, au moment où vous la
+définissez ; la variable garde cette valeur.&lt;/li&gt;
+&lt;li&gt;Une fonction est déclarée avec ses paramètres, &lt;tt&gt;f(x;y)&lt;/tt&gt;, et sa définition est une
+expression de ceux-ci, &lt;tt&gt;x*y+x&lt;/tt&gt;, évaluée à chaque appel : &lt;tt&gt;f(2;3)&lt;/tt&gt;. Elle prend
+autant d&apos;arguments que sa définition en utilise : une fonction déclarée &lt;tt&gt;g(x;y)&lt;/tt&gt; dont la
+définition n&apos;utilise que &lt;tt&gt;x&lt;/tt&gt; en prend un.&lt;/li&gt;
+&lt;li&gt;La définition est conservée avec ses paramètres numérotés dans l&apos;ordre, &lt;tt&gt;#&lt;/tt&gt;,
+&lt;tt&gt;#1&lt;/tt&gt;, &lt;tt&gt;#2&lt;/tt&gt; et ainsi de suite ; c&apos;est ainsi qu&apos;elle apparaît dans la liste de
+l&apos;éditeur et dans les fichiers exportés.&lt;/li&gt;
+&lt;li&gt;Votre symbole remplace une fonction ou une constante intégrée du même nom, &lt;tt&gt;pi&lt;/tt&gt;
+compris.&lt;/li&gt;
+&lt;li&gt;Une variable affectée dans la ligne de saisie (&lt;tt&gt;x = 5&lt;/tt&gt;) ne dure que le temps de
+l&apos;exécution et ne fait pas partie de vos variables.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Les symboles peuvent aussi être &lt;a href=&quot;help:4020&quot;&gt;exportés vers des fichiers texte et
+importés depuis eux&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>User-defined variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables définies par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>
@@ -382,11 +603,31 @@ dialog closes and what you typed is not kept; press Update to keep it. In an ope
 chooses the highlighted item instead. A pasted text ends at its first line break. See also
 &lt;a href=&quot;help:3001&quot;&gt;Variables and functions&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Tapez un nom dans &lt;b&gt;Déclaration&lt;/b&gt; et une expression dans &lt;b&gt;Définition&lt;/b&gt;, puis appuyez
+sur &lt;b&gt;Mettre à jour&lt;/b&gt; : l&apos;expression est évaluée et la variable prend sa valeur. La boîte de
+dialogue se ferme.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Choisir ou taper le nom d&apos;une de vos variables affiche sa valeur, dans le mode d&apos;affichage
+actuel ; &lt;b&gt;Supprimer&lt;/b&gt; retire alors la variable et ferme la boîte de dialogue.&lt;/li&gt;
+&lt;li&gt;Mettre à jour et Supprimer restent grisés tant qu&apos;il n&apos;y a rien à faire.&lt;/li&gt;
+&lt;li&gt;Une déclaration qui n&apos;est pas un nom valide est refusée avec un message, de même qu&apos;une
+définition impossible à évaluer et un nouveau nom quand 64 variables existent déjà ; la boîte
+de dialogue reste ouverte avec votre texte.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Annuler&lt;/b&gt; ou Échap ferme la boîte de dialogue. Chaque Mettre à jour et Supprimer prend
+effet aussitôt et est conservé.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Tab passe de Déclaration à Définition et à Annuler ; Alt avec la lettre soulignée atteint les
+autres : Alt+M Mettre à jour, Alt+S Supprimer, Alt+A Aide. Entrée appuie sur Annuler, le bouton
+par défaut : la boîte de dialogue se ferme et ce que vous avez tapé n&apos;est pas conservé ; appuyez
+sur Mettre à jour pour le garder. Dans une liste ouverte, Entrée choisit plutôt l&apos;élément en
+surbrillance. Un texte collé s&apos;arrête à son premier saut de ligne. Voir aussi
+&lt;a href=&quot;help:3001&quot;&gt;Variables et fonctions&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>User-defined functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions définies par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>
@@ -411,11 +652,35 @@ dialog closes and what you typed is not kept; press Update to keep it. In an ope
 chooses the highlighted item instead. A pasted text ends at its first line break. See also
 &lt;a href=&quot;help:3001&quot;&gt;Variables and functions&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Tapez une déclaration comme &lt;tt&gt;f(x;y)&lt;/tt&gt; dans &lt;b&gt;Déclaration&lt;/b&gt; et une expression des
+paramètres, comme &lt;tt&gt;x*y+x&lt;/tt&gt;, dans &lt;b&gt;Définition&lt;/b&gt;, puis appuyez sur &lt;b&gt;Mettre à jour&lt;/b&gt;.
+La boîte de dialogue se ferme.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Taper la déclaration d&apos;une de vos fonctions, avec autant de paramètres qu&apos;elle en prend,
+affiche sa définition écrite avec les noms de paramètres que vous avez tapés : avec
+&lt;tt&gt;f(x;y)&lt;/tt&gt; définie comme &lt;tt&gt;x*y&lt;/tt&gt;, taper &lt;tt&gt;f(a;b)&lt;/tt&gt; affiche &lt;tt&gt;a*b&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;La liste Définition montre les définitions enregistrées avec des paramètres numérotés
+(&lt;tt&gt;#&lt;/tt&gt;, &lt;tt&gt;#1&lt;/tt&gt;, ...). En choisir une la reprend avec les noms de paramètres de votre
+déclaration ; &lt;tt&gt;?&lt;/tt&gt; remplace un paramètre que votre déclaration n&apos;a pas.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Supprimer&lt;/b&gt; retire la fonction nommée dans Déclaration et ferme la boîte de
+dialogue.&lt;/li&gt;
+&lt;li&gt;Une déclaration sans paramètres (&lt;tt&gt;f&lt;/tt&gt;, &lt;tt&gt;f()&lt;/tt&gt;, &lt;tt&gt;f(x;)&lt;/tt&gt;) est refusée avec
+un message, de même qu&apos;un nouveau nom quand 64 fonctions existent déjà ; la boîte de dialogue
+reste ouverte.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Annuler&lt;/b&gt; ou Échap ferme la boîte de dialogue sans rien changer.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Tab passe de Déclaration à Définition et à Annuler ; Alt avec la lettre soulignée atteint les
+autres : Alt+M Mettre à jour, Alt+S Supprimer, Alt+A Aide. Entrée appuie sur Annuler, le bouton
+par défaut : la boîte de dialogue se ferme et ce que vous avez tapé n&apos;est pas conservé ; appuyez
+sur Mettre à jour pour le garder. Dans une liste ouverte, Entrée choisit plutôt l&apos;élément en
+surbrillance. Un texte collé s&apos;arrête à son premier saut de ligne. Voir aussi
+&lt;a href=&quot;help:3001&quot;&gt;Variables et fonctions&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Display modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes d&apos;affichage</translation>
     </message>
     <message>
         <source>
@@ -440,11 +705,32 @@ notation&quot;&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The decimal point is written with the decimal sign of the chosen
 &lt;a href=&quot;help:4100&quot;&gt;standard&lt;/a&gt;. See also &lt;a href=&quot;help:4012&quot;&gt;Precision&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Le mode d&apos;affichage détermine comment un résultat est écrit. Choisissez-le dans le menu
+contextuel au-dessus de la ligne de résultat ou du clavier ; le résultat affiché est aussitôt
+réécrit. Exemples avec une précision de 12 :&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Normal&lt;/b&gt;&lt;/td&gt;&lt;td&gt;autant de chiffres significatifs que la précision, notation
+exponentielle pour les valeurs très grandes et très petites : &lt;tt&gt;0.333333333333&lt;/tt&gt;,
+&lt;tt&gt;1E+12&lt;/tt&gt;, &lt;tt&gt;1E-05&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Scientifique&lt;/b&gt;&lt;/td&gt;&lt;td&gt;un chiffre avant la virgule et un exposant :
+&lt;tt&gt;1.23456780000E+04&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ingénieur&lt;/b&gt;&lt;/td&gt;&lt;td&gt;un exposant multiple de 3 : &lt;tt&gt;12.345678E+003&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Virgule fixe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;la précision moins une décimales : &lt;tt&gt;0.33333333333&lt;/tt&gt; ;
+à partir de 1E16 « Too big for notation »&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Sexagésimal&lt;/b&gt;&lt;/td&gt;&lt;td&gt;degrés (ou heures), minutes et secondes : 1,5 donne
+&lt;tt&gt;1:30:00&lt;/tt&gt;, 2,345 donne &lt;tt&gt;2:20:42&lt;/tt&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Base&lt;/b&gt;&lt;/td&gt;&lt;td&gt;la partie entière dans la &lt;a href=&quot;help:4014&quot;&gt;base&lt;/a&gt; choisie ; une
+valeur négative en complément à deux sur 32 bits ; au-delà de 4294967295 « Too big for
+notation »&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Le séparateur décimal est celui de la &lt;a href=&quot;help:4100&quot;&gt;norme&lt;/a&gt; choisie. Voir aussi
+&lt;a href=&quot;help:4012&quot;&gt;Précision&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>
@@ -461,11 +747,25 @@ mark. It applies to the &lt;a href=&quot;help:4011&quot;&gt;display modes&lt;/a&
 &lt;p&gt;The precision also decides how values are written when symbols are
 &lt;a href=&quot;help:4020&quot;&gt;exported&lt;/a&gt;. It is kept with &lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Le sous-menu &lt;b&gt;Précision&lt;/b&gt; fixe le nombre de chiffres significatifs d&apos;un résultat, de 1 à
+15 ; la fonction &lt;tt&gt;prec n&lt;/tt&gt; le fixe de 1 à 17. La précision actuelle porte la coche. Elle
+s&apos;applique aux &lt;a href=&quot;help:4011&quot;&gt;modes d&apos;affichage&lt;/a&gt; ainsi :&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Normal : autant de chiffres significatifs, sans zéros finaux.&lt;/li&gt;
+&lt;li&gt;Scientifique : autant de chiffres en tout, zéros finaux conservés.&lt;/li&gt;
+&lt;li&gt;Ingénieur : autant de chiffres, mais au moins 3.&lt;/li&gt;
+&lt;li&gt;Virgule fixe : une décimale de moins que la précision.&lt;/li&gt;
+&lt;li&gt;Sexagésimal et Base ne l&apos;utilisent pas.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;La précision détermine aussi comment les valeurs sont écrites quand les symboles sont
+&lt;a href=&quot;help:4020&quot;&gt;exportés&lt;/a&gt;. Elle est conservée par
+&lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Angle units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités d&apos;angle</translation>
     </message>
     <message>
         <source>
@@ -481,11 +781,24 @@ huge number.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;The unit is kept with &lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;Choisissez &lt;b&gt;Radians (rad)&lt;/b&gt;, &lt;b&gt;Degrés (deg)&lt;/b&gt; ou &lt;b&gt;Grades (gon)&lt;/b&gt; dans le menu
+contextuel au-dessus de la ligne de saisie ou du clavier. L&apos;unité s&apos;applique aux fonctions
+trigonométriques et à leurs réciproques, et dans cette calculatrice aussi aux fonctions
+hyperboliques et à leurs réciproques. Un tour complet vaut 2·pi, 360 ou 400.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Les angles multiples exacts d&apos;un quart de tour donnent des résultats exacts : en degrés,
+&lt;tt&gt;sin 180&lt;/tt&gt; et &lt;tt&gt;cos 90&lt;/tt&gt; valent 0, et &lt;tt&gt;tan 90&lt;/tt&gt; est une erreur de domaine au
+lieu d&apos;un nombre énorme.&lt;/li&gt;
+&lt;li&gt;Les angles d&apos;un tour complet ou plus sont d&apos;abord réduits : &lt;tt&gt;sin 390&lt;/tt&gt; vaut 0,5 en
+degrés.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;L&apos;unité est conservée par &lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Number bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de numération</translation>
     </message>
     <message>
         <source>
@@ -506,11 +819,28 @@ and leave the mode as it was.&lt;/li&gt;
 integer parts (see &lt;a href=&quot;help:2001&quot;&gt;The input line&lt;/a&gt;).&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Binaire&lt;/b&gt;, &lt;b&gt;Octal&lt;/b&gt;, &lt;b&gt;Décimal&lt;/b&gt; et &lt;b&gt;Hexadécimal&lt;/b&gt; du menu contextuel
+choisissent la base dans laquelle les nombres sans préfixe sont lus, et passent l&apos;affichage en
+mode &lt;a href=&quot;help:4011&quot;&gt;Base&lt;/a&gt; dans cette base. La touche de la base choisie (bin, oct, dec ou
+hex dans le panneau étendu) est marquée.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Un préfixe lit un seul nombre dans une autre base : &lt;tt&gt;0b&lt;/tt&gt; binaire, &lt;tt&gt;0o&lt;/tt&gt; octal,
+&lt;tt&gt;0d&lt;/tt&gt; décimal, &lt;tt&gt;0h&lt;/tt&gt; ou &lt;tt&gt;0x&lt;/tt&gt; hexadécimal. En hexadécimal, &lt;tt&gt;0b&lt;/tt&gt; et
+&lt;tt&gt;0d&lt;/tt&gt; restent des préfixes.&lt;/li&gt;
+&lt;li&gt;L&apos;affichage Base ne montre que la partie entière ; une valeur négative apparaît en
+complément à deux sur 32 bits (-1 donne &lt;tt&gt;FFFFFFFF&lt;/tt&gt;).&lt;/li&gt;
+&lt;li&gt;Les touches &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; et &lt;b&gt;hex&lt;/b&gt; affichent la valeur une fois dans
+leur base et laissent le mode tel quel.&lt;/li&gt;
+&lt;li&gt;Les définitions de vos fonctions sont toujours lues en décimal.&lt;/li&gt;
+&lt;li&gt;Les opérateurs &lt;tt&gt;%&lt;/tt&gt;, &lt;tt&gt;&amp;amp;&lt;/tt&gt;, &lt;tt&gt;@&lt;/tt&gt;, &lt;tt&gt;|&lt;/tt&gt; et &lt;tt&gt;~&lt;/tt&gt; agissent sur
+les parties entières (voir &lt;a href=&quot;help:2001&quot;&gt;La ligne de saisie&lt;/a&gt;).&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages</translation>
     </message>
     <message>
         <source>
@@ -539,11 +869,40 @@ information&lt;/a&gt; window&lt;/td&gt;&lt;/tr&gt;
 stored&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Enregistrer les réglages&lt;/b&gt; conserve le mode de calcul (mode d&apos;affichage, base, unité
+d&apos;angle et précision) et la disposition (panneau étendu ouvert ou fermé, clavier replié ou non,
+et position de la fenêtre) pour le démarrage suivant. Seule cette commande conserve le
+mode.&lt;/p&gt;
+&lt;p&gt;La disposition est aussi conservée à la fermeture de la calculatrice, sauf si l&apos;option
+&lt;a href=&quot;help:4100&quot;&gt;Fenêtre au démarrage&lt;/a&gt; vaut « À la position enregistrée » ; avec « Au
+pointeur de la souris », la position de la fenêtre n&apos;est pas conservée du tout.&lt;/p&gt;
+
+&lt;h3&gt;Où se trouvent les réglages&lt;/h3&gt;
+&lt;p&gt;Les réglages, les options, vos symboles et le dernier résultat sont conservés dans le profil
+&lt;tt&gt;tallypad.ini&lt;/tt&gt; du répertoire du programme : le répertoire indiqué par la variable
+d&apos;environnement &lt;tt&gt;TALLYPAD_HOME&lt;/tt&gt; s&apos;il existe, sinon &lt;tt&gt;.tallypad&lt;/tt&gt; dans votre
+répertoire personnel s&apos;il existe, sinon votre répertoire personnel si le profil s&apos;y trouve
+déjà, sinon &lt;tt&gt;tallypad&lt;/tt&gt; dans votre répertoire de configuration
+(&lt;tt&gt;$XDG_CONFIG_HOME&lt;/tt&gt;, par défaut &lt;tt&gt;~/.config&lt;/tt&gt;). Le fichier d&apos;historique de saisie
+&lt;tt&gt;tallypad.his&lt;/tt&gt; se trouve à côté du profil.&lt;/p&gt;
+&lt;p&gt;La calculatrice accepte aussi ces options de ligne de commande :&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/ini NAME&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;un autre nom de fichier de profil dans le répertoire du
+programme&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;&lt;a href=&quot;help:4020&quot;&gt;importe un fichier de symboles&lt;/a&gt; au
+démarrage&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/nosplash&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;démarre sans la fenêtre
+&lt;a href=&quot;help:6001&quot;&gt;Informations sur le produit&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/noicon&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;garde l&apos;icône de fenêtre par défaut&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;/noanim&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;désactive l&apos;animation des touches tant qu&apos;aucune option n&apos;est
+enregistrée&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>Importing and exporting symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer et exporter des symboles</translation>
     </message>
     <message>
         <source>
@@ -574,11 +933,42 @@ use the lines before it.&lt;/li&gt;
 run, but nothing is kept for the next start. A file without any symbol line also fails. The
 file can be given at start with the switch &lt;tt&gt;/import&lt;/tt&gt;.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Exporter des symboles...&lt;/b&gt; écrit toutes vos &lt;a href=&quot;help:3001&quot;&gt;variables et
+fonctions&lt;/a&gt; dans un fichier texte, une par ligne ; &lt;b&gt;Importer des symboles...&lt;/b&gt; lit un tel
+fichier et définit ses symboles. Les deux demandent le nom du fichier ; la première fois, ils
+proposent &lt;tt&gt;symbols.txt&lt;/tt&gt;, ensuite le dernier fichier choisi.&lt;/p&gt;
+
+&lt;h3&gt;Le fichier&lt;/h3&gt;
+&lt;p&gt;D&apos;abord les variables, puis les fonctions :&lt;/p&gt;
+&lt;pre&gt;r= 2
+f(x;y)= #*#1+#&lt;/pre&gt;
+&lt;ul&gt;
+&lt;li&gt;Une variable est écrite avec sa valeur dans le mode d&apos;affichage, la précision et la norme
+des nombres actuels ; elle ne garde donc que les chiffres que montre la précision. Un mode dont
+le texte ne se relirait pas comme le même nombre, comme Base, écrit plutôt la valeur en
+Normal.&lt;/li&gt;
+&lt;li&gt;Une fonction est écrite avec ses paramètres déclarés et sa définition avec des paramètres
+numérotés. À l&apos;importation, la définition peut utiliser les numéros ou les noms des paramètres :
+&lt;tt&gt;f(x;y)= x*y+x&lt;/tt&gt; se lit de la même façon.&lt;/li&gt;
+&lt;li&gt;Le &lt;tt&gt;=&lt;/tt&gt; et les espaces sont facultatifs : &lt;tt&gt;r = 2*pi&lt;/tt&gt;, &lt;tt&gt;r=2*pi&lt;/tt&gt; et
+&lt;tt&gt;r 2*pi&lt;/tt&gt; sont équivalents. La définition d&apos;une variable est évaluée à la lecture de sa
+ligne ; elle peut donc utiliser les lignes qui la précèdent.&lt;/li&gt;
+&lt;li&gt;Les lignes qui ne commencent pas par un nom, par exemple les lignes vides ou celles qui
+commencent par &lt;tt&gt;#&lt;/tt&gt;, &lt;tt&gt;;&lt;/tt&gt; ou un chiffre, sont ignorées et peuvent servir de
+commentaires.&lt;/li&gt;
+&lt;li&gt;Une ligne de fonction sans sa &lt;tt&gt;)&lt;/tt&gt; termine l&apos;importation comme le ferait la fin du
+fichier.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Une importation qui échoue à une ligne affiche un message ; les lignes précédentes restent
+définies pour l&apos;exécution, mais rien n&apos;est conservé pour le démarrage suivant. Un fichier sans
+aucune ligne de symbole échoue aussi. Le fichier peut être donné au démarrage avec l&apos;option
+&lt;tt&gt;/import&lt;/tt&gt;.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>
@@ -630,11 +1020,65 @@ the key is held, and acts when it is released.&lt;/li&gt;
 runs. Switching it off deletes the file.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;La boîte Options règle la façon dont la calculatrice écrit les nombres et se comporte.
+&lt;b&gt;OK&lt;/b&gt; garde les options, &lt;b&gt;Annuler&lt;/b&gt; ou Échap les laisse telles qu&apos;elles étaient. Tab
+passe à chaque groupe de boutons radio sur le bouton choisi, à chaque case à cocher et aux
+boutons ; les flèches changent le choix dans un groupe de boutons radio, et Espace coche ou
+décoche une case. Entrée appuie sur OK.&lt;/p&gt;
+
+&lt;h3&gt;Norme&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;PM&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le séparateur décimal national, × et ÷&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;ISO 31-0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;une virgule ou un point décimal (le national, une virgule s&apos;il
+n&apos;est ni l&apos;un ni l&apos;autre), · après une virgule ou × après un point, et /&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;ASCII&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le séparateur décimal national, * et /&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Le séparateur décimal national est celui de vos paramètres régionaux numériques. La norme
+donne au clavier ses touches décimale, de multiplication et de division, les signes tapés pour
+&lt;tt&gt;*&lt;/tt&gt; et &lt;tt&gt;/&lt;/tt&gt;, et le séparateur décimal des résultats. Une saisie dans n&apos;importe
+laquelle des normes est comprise, quelle que soit celle choisie ; les définitions de vos
+symboles sont conservées sous une seule forme et affichées dans la norme actuelle.&lt;/p&gt;
+
+&lt;h3&gt;Fenêtre au démarrage&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Au pointeur de la souris&lt;/b&gt; : la fenêtre s&apos;ouvre au pointeur de la souris ; sa position
+n&apos;est pas conservée.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;À la dernière position&lt;/b&gt; : elle s&apos;ouvre là où elle était à la dernière fermeture de la
+calculatrice.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;À la position enregistrée&lt;/b&gt; : elle s&apos;ouvre là où elle était lors du dernier
+&lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Options avancées&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Touche EXE dynamique&lt;/b&gt; : EXE, tant qu&apos;un résultat est affiché, évalue à nouveau la
+dernière saisie ; après &lt;tt&gt;Ans*2&lt;/tt&gt;, chaque EXE double le résultat. Désactivée, EXE ne fait
+alors rien.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Résultat dans le presse-papiers&lt;/b&gt; : chaque résultat affiché est aussi placé dans le
+presse-papiers, tel qu&apos;il est affiché.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Imposer la conformité ISO&lt;/b&gt; : seuls les signes ISO sont acceptés : × ou · pour
+multiplier et / pour diviser (&lt;tt&gt;*&lt;/tt&gt;, &lt;tt&gt;**&lt;/tt&gt; et ÷ sont refusés), un nombre ne doit pas
+commencer par son séparateur décimal, et &lt;tt&gt;% &amp;amp; @ | ~&lt;/tt&gt; ainsi que les préfixes de base
+ne fonctionnent que dans une base autre que décimale ou dans l&apos;affichage Base. L&apos;option
+sélectionne « ISO 31-0 » et grise les autres normes.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Options de saisie&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Sensible au Verr. num.&lt;/b&gt; : les chiffres et la touche décimale du pavé numérique
+n&apos;actionnent le clavier à l&apos;écran que si Verr. num. est actif ; sinon ils déplacent le curseur
+et parcourent l&apos;historique. Les opérateurs du pavé et sa touche Entrée agissent toujours.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Animation des touches&lt;/b&gt; : une touche tapée au clavier montre sa touche à l&apos;écran
+enfoncée tant qu&apos;elle est tenue, et agit au relâchement.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Historique de saisie permanent&lt;/b&gt; : l&apos;historique de saisie est conservé dans
+&lt;tt&gt;tallypad.his&lt;/tt&gt; d&apos;une exécution à l&apos;autre. Le désactiver supprime le fichier.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
     </message>
     <message>
         <source>Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le produit</translation>
     </message>
     <message>
         <source>
@@ -643,586 +1087,591 @@ box, without its OK button, shows the progress of the start; the switch &lt;tt&g
 starts without it. OK, Enter or Esc closes the box.&lt;/p&gt;
 &lt;p&gt;See the &lt;a href=&quot;help:1001&quot;&gt;Introduction&lt;/a&gt; for how to use the calculator.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;La boîte Informations sur le produit affiche le nom du programme, sa version et son stade de
+développement. La même boîte, sans son bouton OK, montre la progression du démarrage ; l&apos;option
+&lt;tt&gt;/nosplash&lt;/tt&gt; démarre sans elle. OK, Entrée ou Échap ferme la boîte.&lt;/p&gt;
+&lt;p&gt;Voir l&apos;&lt;a href=&quot;help:1001&quot;&gt;Introduction&lt;/a&gt; pour savoir comment utiliser la calculatrice.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>TallyPad Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de TallyPad</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Cursor left</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur à gauche</translation>
     </message>
     <message>
         <source>Cursor right</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur à droite</translation>
     </message>
     <message>
         <source>History back</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique précédent</translation>
     </message>
     <message>
         <source>History forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique suivant</translation>
     </message>
     <message>
         <source>Change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de signe</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorielle</translation>
     </message>
     <message>
         <source>Common logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithme décimal</translation>
     </message>
     <message>
         <source>power of ten</source>
-        <translation type="unfinished"></translation>
+        <translation>puissance de dix</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithme naturel</translation>
     </message>
     <message>
         <source>exponential function</source>
-        <translation type="unfinished"></translation>
+        <translation>fonction exponentielle</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse</translation>
     </message>
     <message>
         <source>Hyperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperbolique</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>arc sine</source>
-        <translation type="unfinished"></translation>
+        <translation>arc sinus</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus</translation>
     </message>
     <message>
         <source>arc cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>arc cosinus</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente</translation>
     </message>
     <message>
         <source>arc tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>arc tangente</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse ouvrante</translation>
     </message>
     <message>
         <source>Right parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse fermante</translation>
     </message>
     <message>
         <source>x squared</source>
-        <translation type="unfinished"></translation>
+        <translation>x au carré</translation>
     </message>
     <message>
         <source>square root</source>
-        <translation type="unfinished"></translation>
+        <translation>racine carrée</translation>
     </message>
     <message>
         <source>x cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>x au cube</translation>
     </message>
     <message>
         <source>cube root</source>
-        <translation type="unfinished"></translation>
+        <translation>racine cubique</translation>
     </message>
     <message>
         <source>x to the power y</source>
-        <translation type="unfinished"></translation>
+        <translation>x puissance y</translation>
     </message>
     <message>
         <source>root</source>
-        <translation type="unfinished"></translation>
+        <translation>racine</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>All clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
         <source>Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposant</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier résultat</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>Start of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de ligne</translation>
     </message>
     <message>
         <source>Word left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot à gauche</translation>
     </message>
     <message>
         <source>Word right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot à droite</translation>
     </message>
     <message>
         <source>End of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de ligne</translation>
     </message>
     <message>
         <source>Random number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre aléatoire</translation>
     </message>
     <message>
         <source>Modulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Binary logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithme binaire</translation>
     </message>
     <message>
         <source>power of two</source>
-        <translation type="unfinished"></translation>
+        <translation>puissance de deux</translation>
     </message>
     <message>
         <source>Fractional part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie fractionnaire</translation>
     </message>
     <message>
         <source>Result history value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de l&apos;historique des résultats</translation>
     </message>
     <message>
         <source>Arc tangent of y and x</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc tangente de y et x</translation>
     </message>
     <message>
         <source>Integer part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie entière</translation>
     </message>
     <message>
         <source>Absolute value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur absolue</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Equals sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe égal</translation>
     </message>
     <message>
         <source>Show in binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en binaire</translation>
     </message>
     <message>
         <source>Binary prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe binaire</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Show in octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en octal</translation>
     </message>
     <message>
         <source>Octal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe octal</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Show in decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en décimal</translation>
     </message>
     <message>
         <source>Decimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe décimal</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Show in hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en hexadécimal</translation>
     </message>
     <message>
         <source>Hexadecimal prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe hexadécimal</translation>
     </message>
     <message>
         <source>Statement separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur d&apos;instructions</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux-points</translation>
     </message>
     <message>
         <source>Keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier : %1</translation>
     </message>
     <message>
         <source>No keyboard key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune touche du clavier</translation>
     </message>
     <message>
         <source>; with Inverse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; avec Inverse : %1</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Scientifique</translation>
     </message>
     <message>
         <source>Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingénieur</translation>
     </message>
     <message>
         <source>Fixed point</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule fixe</translation>
     </message>
     <message>
         <source>Sexagesimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexagésimal</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Octal</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadécimal</translation>
     </message>
     <message>
         <source>Radians (rad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radians (rad)</translation>
     </message>
     <message>
         <source>Degrees (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés (deg)</translation>
     </message>
     <message>
         <source>Grads (gon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grades (gon)</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Variables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables...</translation>
     </message>
     <message>
         <source>Functions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions...</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Mi~nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réd~uire</translation>
     </message>
     <message>
         <source>~Close</source>
-        <translation type="unfinished"></translation>
+        <translation>~Fermer</translation>
     </message>
     <message>
         <source>~Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregi~strer les réglages</translation>
     </message>
     <message>
         <source>~Import symbols...</source>
-        <translation type="unfinished"></translation>
+        <translation>~Importer des symboles...</translation>
     </message>
     <message>
         <source>~Export symbols...</source>
-        <translation type="unfinished"></translation>
+        <translation>E~xporter des symboles...</translation>
     </message>
     <message>
         <source>~Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>~Options...</translation>
     </message>
     <message>
         <source>Intro~duction</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro~duction</translation>
     </message>
     <message>
         <source>~Help contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;~aide</translation>
     </message>
     <message>
         <source>~Product information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le ~produit</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Settings cannot be saved: %1 cannot be written. TallyPad goes on, but options, symbols, layout and history changed in this run will be lost when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les réglages : %1 ne peut pas être écrit. TallyPad continue, mais les options, symboles, disposition et historique modifiés pendant cette session seront perdus à la fermeture.</translation>
     </message>
     <message>
         <source>Settings cannot be saved now: another program holds the lock of %1. TallyPad goes on and tries again at each change; what cannot be saved then is lost when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les réglages pour l&apos;instant : un autre programme détient le verrou de %1. TallyPad continue et réessaie à chaque modification ; ce qui ne peut pas être enregistré sera perdu à la fermeture.</translation>
     </message>
     <message>
         <source>Settings could not be saved as TallyPad closes: %1 cannot be written. The layout, the window&apos;s position and the last answer of this run are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les réglages à la fermeture de TallyPad : %1 ne peut pas être écrit. La disposition, la position de la fenêtre et le dernier résultat de cette session sont perdus.</translation>
     </message>
     <message>
         <source>The input history cannot be saved: %1 cannot be written. TallyPad goes on, but the lines entered in this run will be lost when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;historique de saisie : %1 ne peut pas être écrit. TallyPad continue, mais les lignes saisies pendant cette session seront perdues à la fermeture.</translation>
     </message>
     <message>
         <source>The input history could not be saved as TallyPad closes: %1 cannot be written. The lines entered in this run are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;historique de saisie à la fermeture de TallyPad : %1 ne peut pas être écrit. Les lignes saisies pendant cette session sont perdues.</translation>
     </message>
     <message>
         <source>Not every variable can be saved: %1 keeps 64, and those of this window come first. These, saved from another window, are no longer kept there: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les variables ne peuvent pas être enregistrées : %1 en garde 64, et celles de cette fenêtre passent en premier. Celles-ci, enregistrées depuis une autre fenêtre, n&apos;y sont plus conservées : %2.</translation>
     </message>
     <message>
         <source>Not every function can be saved: %1 keeps 64, and those of this window come first. These, saved from another window, are no longer kept there: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fonctions ne peuvent pas être enregistrées : %1 en garde 64, et celles de cette fenêtre passent en premier. Celles-ci, enregistrées depuis une autre fenêtre, n&apos;y sont plus conservées : %2.</translation>
     </message>
     <message>
         <source>The settings folder %1 (from %2) cannot be used: it is not a folder TallyPad can make its own folder in. The settings are kept in %3 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de réglages %1 (d&apos;après %2) est inutilisable : TallyPad ne peut pas y créer son propre dossier. Les réglages sont conservés dans %3 à la place.</translation>
     </message>
     <message>
         <source>The symbol could not be updated. Check that the declaration is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le symbole n&apos;a pas pu être mis à jour. Vérifiez que la déclaration est valide.</translation>
     </message>
     <message>
         <source>Variable list space exhausted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de place dans la liste des variables.</translation>
     </message>
     <message>
         <source>Function list space exhausted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de place dans la liste des fonctions.</translation>
     </message>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;erreur</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>The INI file is either newer or much older than the current program version. Proceed anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier INI est soit plus récent, soit beaucoup plus ancien que la version actuelle du programme. Continuer quand même ?</translation>
     </message>
     <message>
         <source>Symbol file &apos;%s&apos; could not be opened for import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de symboles &apos;%s&apos; n&apos;a pas pu être ouvert pour l&apos;importation.</translation>
     </message>
     <message>
         <source>Symbol file &apos;%s&apos; could not be opened for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de symboles &apos;%s&apos; n&apos;a pas pu être ouvert pour l&apos;exportation.</translation>
     </message>
     <message>
         <source>Symbol could not be exported/written to file. Export aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le symbole n&apos;a pas pu être exporté/écrit dans le fichier. Exportation interrompue.</translation>
     </message>
     <message>
         <source>Symbol could not be imported/read from file. Import aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le symbole n&apos;a pas pu être importé/lu depuis le fichier. Importation interrompue.</translation>
     </message>
     <message>
         <source>Floating point exception (%X). This may sometimes be caused by a corrupt INI file. In order to correct the problem you may have to delete the file %s and restart the calculator. You can choose to ignore the exception at your own risk. Ignore?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception de virgule flottante (%X). Elle peut venir d&apos;un fichier INI endommagé. Pour corriger le problème, il faudra peut-être supprimer le fichier %s et redémarrer la calculatrice. Vous pouvez ignorer l&apos;exception à vos risques. Ignorer ?</translation>
     </message>
     <message>
         <source>Not exported, as no number can be written for their values: %1. The file names them in comment lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non exportées, car aucun nombre ne peut être écrit pour leurs valeurs : %1. Le fichier les cite dans des lignes de commentaire.</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation...</translation>
     </message>
     <message>
         <source>Creating main window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la fenêtre principale...</translation>
     </message>
     <message>
         <source>Loading user symbols...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des symboles utilisateur...</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage...</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 </TS>

@@ -78,7 +78,7 @@ constexpr OptionControl controls[] = {
           &Options::persistentInputHistory),
     push(OkButton, PushButton, QT_TRANSLATE_NOOP("Dialogs", "OK"), {4, 2, 42, 14}, DefaultButton),
     push(CancelButton, PushButton, QT_TRANSLATE_NOOP("Dialogs", "Cancel"), {49, 2, 42, 14}),
-    push(0, HelpButton, "Help", {94, 2, 42, 14}),
+    push(0, HelpButton, QT_TRANSLATE_NOOP("Dialogs", "Help"), {94, 2, 42, 14}),
 };
 
 // A radio button joins the group its first button started; a check box shows a field.
