@@ -76,6 +76,10 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -89,7 +93,7 @@
     </message>
     <message>
         <source>Copyright (C) 2026 the TallyPad developers</source>
-        <translation>Copyright (C) 2026 die Entwickler von TallyPad</translation>
+        <translation>Copyright (C) 2026 TallyPad-Entwickler</translation>
     </message>
     <message>
         <source>Qt (C) The Qt Company Ltd.</source>
@@ -109,7 +113,7 @@
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation>&amp;Aktualisieren</translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -134,10 +138,6 @@
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -599,22 +599,22 @@ chooses the highlighted item instead. A pasted text ends at its first line break
 </source>
         <translation>
 &lt;p&gt;Tippen Sie einen Namen in &lt;b&gt;Deklaration&lt;/b&gt; und einen Ausdruck in &lt;b&gt;Definition&lt;/b&gt; und
-drücken Sie dann &lt;b&gt;Aktualisieren&lt;/b&gt;: Der Ausdruck wird ausgewertet, und die Variable nimmt
+drücken Sie dann &lt;b&gt;Ändern&lt;/b&gt;: Der Ausdruck wird ausgewertet, und die Variable nimmt
 seinen Wert an. Der Dialog schließt sich.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Wählen oder tippen Sie den Namen einer Ihrer Variablen, zeigt der Dialog ihren Wert im
 aktuellen Anzeigemodus; &lt;b&gt;Löschen&lt;/b&gt; entfernt dann die Variable und schließt den Dialog.&lt;/li&gt;
-&lt;li&gt;Aktualisieren und Löschen bleiben grau, bis es etwas zu tun gibt.&lt;/li&gt;
+&lt;li&gt;Ändern und Löschen bleiben grau, bis es etwas zu tun gibt.&lt;/li&gt;
 &lt;li&gt;Eine Deklaration, die kein gültiger Name ist, wird mit einer Meldung abgewiesen, ebenso
 eine Definition, die sich nicht auswerten lässt, und ein neuer Name, wenn schon 64 Variablen
 bestehen; der Dialog bleibt mit Ihrem Text offen.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Abbrechen&lt;/b&gt; oder Esc schließt den Dialog. Jedes Aktualisieren und Löschen wirkt sofort
+&lt;li&gt;&lt;b&gt;Abbrechen&lt;/b&gt; oder Esc schließt den Dialog. Jedes Ändern und Löschen wirkt sofort
 und bleibt erhalten.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Tab wechselt zwischen Deklaration, Definition und Abbrechen; Alt mit dem unterstrichenen
-Buchstaben erreicht die übrigen: Alt+A Aktualisieren, Alt+L Löschen, Alt+H Hilfe. Die
+Buchstaben erreicht die übrigen: Alt+N Ändern, Alt+L Löschen, Alt+H Hilfe. Die
 Eingabetaste drückt Abbrechen, die Standardschaltfläche: Der Dialog schließt sich, und Ihre
-Eingabe wird nicht übernommen; drücken Sie Aktualisieren, um sie zu behalten. In einer offenen
+Eingabe wird nicht übernommen; drücken Sie Ändern, um sie zu behalten. In einer offenen
 Liste wählt die Eingabetaste stattdessen den markierten Eintrag. Ein eingefügter Text endet an
 seinem ersten Zeilenumbruch. Siehe auch &lt;a href=&quot;help:3001&quot;&gt;Variablen und Funktionen&lt;/a&gt;.&lt;/p&gt;
 </translation>
@@ -649,7 +649,7 @@ chooses the highlighted item instead. A pasted text ends at its first line break
         <translation>
 &lt;p&gt;Tippen Sie eine Deklaration wie &lt;tt&gt;f(x;y)&lt;/tt&gt; in &lt;b&gt;Deklaration&lt;/b&gt; und einen Ausdruck in
 den Parametern, etwa &lt;tt&gt;x*y+x&lt;/tt&gt;, in &lt;b&gt;Definition&lt;/b&gt; und drücken Sie dann
-&lt;b&gt;Aktualisieren&lt;/b&gt;. Der Dialog schließt sich.&lt;/p&gt;
+&lt;b&gt;Ändern&lt;/b&gt;. Der Dialog schließt sich.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Tippen Sie die Deklaration einer Ihrer Funktionen mit so vielen Parametern, wie sie nimmt,
 zeigt der Dialog ihre Definition in den Parameternamen, die Sie getippt haben: Ist
@@ -664,9 +664,9 @@ offen.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Abbrechen&lt;/b&gt; oder Esc schließt den Dialog ohne Änderung.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Tab wechselt zwischen Deklaration, Definition und Abbrechen; Alt mit dem unterstrichenen
-Buchstaben erreicht die übrigen: Alt+A Aktualisieren, Alt+L Löschen, Alt+H Hilfe. Die
+Buchstaben erreicht die übrigen: Alt+N Ändern, Alt+L Löschen, Alt+H Hilfe. Die
 Eingabetaste drückt Abbrechen, die Standardschaltfläche: Der Dialog schließt sich, und Ihre
-Eingabe wird nicht übernommen; drücken Sie Aktualisieren, um sie zu behalten. In einer offenen
+Eingabe wird nicht übernommen; drücken Sie Ändern, um sie zu behalten. In einer offenen
 Liste wählt die Eingabetaste stattdessen den markierten Eintrag. Ein eingefügter Text endet an
 seinem ersten Zeilenumbruch. Siehe auch &lt;a href=&quot;help:3001&quot;&gt;Variablen und Funktionen&lt;/a&gt;.&lt;/p&gt;
 </translation>

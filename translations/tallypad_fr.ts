@@ -76,6 +76,10 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -89,7 +93,7 @@
     </message>
     <message>
         <source>Copyright (C) 2026 the TallyPad developers</source>
-        <translation>Copyright (C) 2026 les développeurs de TallyPad</translation>
+        <translation>Copyright (C) 2026 l&apos;équipe TallyPad</translation>
     </message>
     <message>
         <source>Qt (C) The Qt Company Ltd.</source>
@@ -109,7 +113,7 @@
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation>&amp;Mettre à jour</translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -134,10 +138,6 @@
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -605,22 +605,22 @@ chooses the highlighted item instead. A pasted text ends at its first line break
 </source>
         <translation>
 &lt;p&gt;Tapez un nom dans &lt;b&gt;Déclaration&lt;/b&gt; et une expression dans &lt;b&gt;Définition&lt;/b&gt;, puis appuyez
-sur &lt;b&gt;Mettre à jour&lt;/b&gt; : l&apos;expression est évaluée et la variable prend sa valeur. La boîte de
+sur &lt;b&gt;Modifier&lt;/b&gt; : l&apos;expression est évaluée et la variable prend sa valeur. La boîte de
 dialogue se ferme.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Choisir ou taper le nom d&apos;une de vos variables affiche sa valeur, dans le mode d&apos;affichage
 actuel ; &lt;b&gt;Supprimer&lt;/b&gt; retire alors la variable et ferme la boîte de dialogue.&lt;/li&gt;
-&lt;li&gt;Mettre à jour et Supprimer restent grisés tant qu&apos;il n&apos;y a rien à faire.&lt;/li&gt;
+&lt;li&gt;Modifier et Supprimer restent grisés tant qu&apos;il n&apos;y a rien à faire.&lt;/li&gt;
 &lt;li&gt;Une déclaration qui n&apos;est pas un nom valide est refusée avec un message, de même qu&apos;une
 définition impossible à évaluer et un nouveau nom quand 64 variables existent déjà ; la boîte
 de dialogue reste ouverte avec votre texte.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Annuler&lt;/b&gt; ou Échap ferme la boîte de dialogue. Chaque Mettre à jour et Supprimer prend
+&lt;li&gt;&lt;b&gt;Annuler&lt;/b&gt; ou Échap ferme la boîte de dialogue. Chaque Modifier et Supprimer prend
 effet aussitôt et est conservé.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Tab passe de Déclaration à Définition et à Annuler ; Alt avec la lettre soulignée atteint les
-autres : Alt+M Mettre à jour, Alt+S Supprimer, Alt+A Aide. Entrée appuie sur Annuler, le bouton
+autres : Alt+M Modifier, Alt+S Supprimer, Alt+A Aide. Entrée appuie sur Annuler, le bouton
 par défaut : la boîte de dialogue se ferme et ce que vous avez tapé n&apos;est pas conservé ; appuyez
-sur Mettre à jour pour le garder. Dans une liste ouverte, Entrée choisit plutôt l&apos;élément en
+sur Modifier pour le garder. Dans une liste ouverte, Entrée choisit plutôt l&apos;élément en
 surbrillance. Un texte collé s&apos;arrête à son premier saut de ligne. Voir aussi
 &lt;a href=&quot;help:3001&quot;&gt;Variables et fonctions&lt;/a&gt;.&lt;/p&gt;
 </translation>
@@ -654,7 +654,7 @@ chooses the highlighted item instead. A pasted text ends at its first line break
 </source>
         <translation>
 &lt;p&gt;Tapez une déclaration comme &lt;tt&gt;f(x;y)&lt;/tt&gt; dans &lt;b&gt;Déclaration&lt;/b&gt; et une expression des
-paramètres, comme &lt;tt&gt;x*y+x&lt;/tt&gt;, dans &lt;b&gt;Définition&lt;/b&gt;, puis appuyez sur &lt;b&gt;Mettre à jour&lt;/b&gt;.
+paramètres, comme &lt;tt&gt;x*y+x&lt;/tt&gt;, dans &lt;b&gt;Définition&lt;/b&gt;, puis appuyez sur &lt;b&gt;Modifier&lt;/b&gt;.
 La boîte de dialogue se ferme.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Taper la déclaration d&apos;une de vos fonctions, avec autant de paramètres qu&apos;elle en prend,
@@ -671,9 +671,9 @@ reste ouverte.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Annuler&lt;/b&gt; ou Échap ferme la boîte de dialogue sans rien changer.&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Tab passe de Déclaration à Définition et à Annuler ; Alt avec la lettre soulignée atteint les
-autres : Alt+M Mettre à jour, Alt+S Supprimer, Alt+A Aide. Entrée appuie sur Annuler, le bouton
+autres : Alt+M Modifier, Alt+S Supprimer, Alt+A Aide. Entrée appuie sur Annuler, le bouton
 par défaut : la boîte de dialogue se ferme et ce que vous avez tapé n&apos;est pas conservé ; appuyez
-sur Mettre à jour pour le garder. Dans une liste ouverte, Entrée choisit plutôt l&apos;élément en
+sur Modifier pour le garder. Dans une liste ouverte, Entrée choisit plutôt l&apos;élément en
 surbrillance. Un texte collé s&apos;arrête à son premier saut de ligne. Voir aussi
 &lt;a href=&quot;help:3001&quot;&gt;Variables et fonctions&lt;/a&gt;.&lt;/p&gt;
 </translation>

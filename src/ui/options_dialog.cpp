@@ -136,18 +136,25 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
         showField(made.back(), row);
     }
     // The template's widths suit a narrow font; with the desktop's, a caption such as
-    // "Persistent input history" would be cut. The whole layout widens until every one fits.
+    // "Persistent input history" would be cut. The whole layout widens until every one fits,
+    // measured inside the group boxes, whose font the controls take there.
+    for (std::size_t i = 0; i < made.size(); ++i)
+        placeControl(*made[i], controls[i].control, units, Frame.height);
+    groupControls(*this);
     double widening = 1;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        if (!qobject_cast<QAbstractButton*>(made[i]) || qobject_cast<QPushButton*>(made[i]))
+    for (QWidget* control : made) {
+        if (!qobject_cast<QAbstractButton*>(control) || qobject_cast<QPushButton*>(control))
             continue;
-        const int room = units.toPixels(controls[i].control.rect, 0, Frame.height).width();
-        if (room > 0) widening = std::max(widening, double(made[i]->sizeHint().width()) / room);
+        if (control->width() > 0)
+            widening = std::max(widening, double(control->sizeHint().width()) / control->width());
     }
     const DialogUnits fitted = units.widened(widening);
-    for (std::size_t i = 0; i < made.size(); ++i)
+    // A group box comes before its controls, so it is in its new place when they move.
+    for (std::size_t i = 0; i < made.size(); ++i) {
         placeControl(*made[i], controls[i].control, fitted, Frame.height);
-    groupControls(*this);
+        if (auto* group = qobject_cast<QGroupBox*>(made[i]->parentWidget()))
+            made[i]->move(made[i]->pos() - group->pos());
+    }
     setFixedSize(fitted.width(Frame.width), fitted.height(Frame.height));
     showOptions();
     // Connected only now: opening with the option set disables, it does not select.

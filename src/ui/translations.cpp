@@ -29,10 +29,14 @@ bool install(QCoreApplication& application, const QString& file, const QString& 
 // The first of the desktop's languages that the program speaks wins; English, its own, ends
 // the search (so "en_GB:de" stays English).
 void loadTranslations(QCoreApplication& application) {
+    loadTranslations(application, translationFolders());
+}
+
+void loadTranslations(QCoreApplication& application, const QStringList& folders) {
     for (QString language : QLocale::system().uiLanguages()) {
         language.replace(u'-', u'_');
         if (language == u'C' || language.startsWith(QStringLiteral("en"))) return;
-        for (const QString& folder : translationFolders()) {
+        for (const QString& folder : folders) {
             if (!install(application, QStringLiteral("tallypad_") + language, folder)) continue;
             install(application, QStringLiteral("qtbase_") + language,
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
