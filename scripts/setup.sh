@@ -10,6 +10,8 @@ packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 packages+=(qt6-wayland help2man desktop-file-utils appstream groff-base man-db)
 # The plot window's SVG export.
 packages+=(qt6-svg-dev)
+# Qt's translation tools (lupdate, lrelease) and its own translations of the standard dialogs.
+packages+=(qt6-l10n-tools qt6-translations-l10n)
 scripts/install-missing.sh "${packages[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null

@@ -56,14 +56,26 @@ const Message* findMessage(int id) {
     return it == std::end(MessageTable) ? nullptr : &*it;
 }
 
-MessageBoxText composeMessage(unsigned style, int id, std::initializer_list<MessageArg> args) {
-    int titleId = (style & MessageError) ? ErrorTitle : MessageTitle;
-    std::string text = substitute(cut(textOf(id), TextLimit), args);
-    return {std::string(cut(textOf(titleId), TitleLimit)), std::string(cut(text, FormattedLimit)),
+int messageTitleId(unsigned style) {
+    return (style & MessageError) ? ErrorTitle : MessageTitle;
+}
+
+unsigned messageStyle(int id) {
+    const Message* message = findMessage(id);
+    return message ? message->style : MessageError;
+}
+
+MessageBoxText composeText(unsigned style, std::string_view title, std::string_view text,
+                           std::initializer_list<MessageArg> args) {
+    std::string filled = substitute(cut(text, TextLimit), args);
+    return {std::string(cut(title, TitleLimit)), std::string(cut(filled, FormattedLimit)),
             style | MessageMoveable};
 }
 
+MessageBoxText composeMessage(unsigned style, int id, std::initializer_list<MessageArg> args) {
+    return composeText(style, textOf(messageTitleId(style)), textOf(id), args);
+}
+
 MessageBoxText composeMessage(int id, std::initializer_list<MessageArg> args) {
-    const Message* message = findMessage(id);
-    return composeMessage(message ? message->style : MessageError, id, args);
+    return composeMessage(messageStyle(id), id, args);
 }

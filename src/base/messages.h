@@ -32,6 +32,12 @@ enum MessageId : int {
     FloatingPointQuestion = 13,
 };
 
+// Marks a text for Qt's translation tools; the window translates it where it shows it, the
+// core and the terminal calculator keep it as it is.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 struct Message {
     int id;
     std::string_view text;  // "%s" takes a text argument, "%X" a number
@@ -39,24 +45,40 @@ struct Message {
 };
 
 inline constexpr Message MessageTable[] = {
-    {SymbolNotUpdated, "The symbol could not be updated. Check that the declaration is valid.",
+    {SymbolNotUpdated,
+     QT_TRANSLATE_NOOP("Messages",
+                       "The symbol could not be updated. Check that the declaration is valid."),
      MessageError},
-    {VariableSpaceExhausted, "Variable list space exhausted.", MessageError},
-    {FunctionSpaceExhausted, "Function list space exhausted.", MessageError},
-    {ErrorTitle, "Error Message", MessageOk},
-    {MessageTitle, "Message", MessageOk},
+    {VariableSpaceExhausted, QT_TRANSLATE_NOOP("Messages", "Variable list space exhausted."),
+     MessageError},
+    {FunctionSpaceExhausted, QT_TRANSLATE_NOOP("Messages", "Function list space exhausted."),
+     MessageError},
+    {ErrorTitle, QT_TRANSLATE_NOOP("Messages", "Error Message"), MessageOk},
+    {MessageTitle, QT_TRANSLATE_NOOP("Messages", "Message"), MessageOk},
     {ProfileVersionQuestion,
-     "The INI file is either newer or much older than the current program version. "
-     "Proceed anyway?",
+     QT_TRANSLATE_NOOP(
+         "Messages",
+         "The INI file is either newer or much older than the current program version. "
+         "Proceed anyway?"),
      MessageYesNo | MessageWarning},
-    {ImportOpenFailed, "Symbol file '%s' could not be opened for import.", MessageError},
-    {ExportOpenFailed, "Symbol file '%s' could not be opened for export.", MessageError},
-    {ExportAborted, "Symbol could not be exported/written to file. Export aborted.", MessageError},
-    {ImportAborted, "Symbol could not be imported/read from file. Import aborted.", MessageError},
+    {ImportOpenFailed,
+     QT_TRANSLATE_NOOP("Messages", "Symbol file '%s' could not be opened for import."),
+     MessageError},
+    {ExportOpenFailed,
+     QT_TRANSLATE_NOOP("Messages", "Symbol file '%s' could not be opened for export."),
+     MessageError},
+    {ExportAborted,
+     QT_TRANSLATE_NOOP("Messages", "Symbol could not be exported/written to file. Export aborted."),
+     MessageError},
+    {ImportAborted,
+     QT_TRANSLATE_NOOP("Messages", "Symbol could not be imported/read from file. Import aborted."),
+     MessageError},
     {FloatingPointQuestion,
-     "Floating point exception (%X). This may sometimes be caused by a corrupt INI file. In "
-     "order to correct the problem you may have to delete the file %s and restart the "
-     "calculator. You can choose to ignore the exception at your own risk. Ignore?",
+     QT_TRANSLATE_NOOP(
+         "Messages",
+         "Floating point exception (%X). This may sometimes be caused by a corrupt INI file. In "
+         "order to correct the problem you may have to delete the file %s and restart the "
+         "calculator. You can choose to ignore the exception at your own risk. Ignore?"),
      MessageYesNo},
 };
 
@@ -86,3 +108,10 @@ using MessageArg = std::variant<std::string_view, unsigned>;
 MessageBoxText composeMessage(unsigned style, int id, std::initializer_list<MessageArg> args = {});
 // With the style the table gives the message.
 MessageBoxText composeMessage(int id, std::initializer_list<MessageArg> args = {});
+
+// The pieces for a box in another language: the title's id for a style, the style the table
+// gives a message, and the box from the translated title and text, cut and filled the same way.
+int messageTitleId(unsigned style);
+unsigned messageStyle(int id);
+MessageBoxText composeText(unsigned style, std::string_view title, std::string_view text,
+                           std::initializer_list<MessageArg> args = {});

@@ -34,6 +34,7 @@
 #include "ui/qt_termination.h"
 #include "ui/result_line.h"
 #include "ui/splash.h"
+#include "ui/translations.h"
 #include "ui/window_ids.h"
 
 namespace {
@@ -43,9 +44,13 @@ bool isIconButton(const KeyDef& key) {
 }
 
 QString keyDescription(const KeyDef& key) {
-    QString description = key.keyboard ? QStringLiteral("Keyboard: ") + fromCp850(key.keyboard)
-                                       : QStringLiteral("No keyboard key");
-    if (key.inverseName) description += QStringLiteral("; with Inverse: ") + key.inverseName;
+    QString description =
+        key.keyboard
+            ? QCoreApplication::translate("Keys", "Keyboard: %1").arg(fromCp850(key.keyboard))
+            : QCoreApplication::translate("Keys", "No keyboard key");
+    if (key.inverseName)
+        description += QCoreApplication::translate("Keys", "; with Inverse: %1")
+                           .arg(translated("Keys", key.inverseName));
     return description;
 }
 
@@ -106,8 +111,8 @@ void CalcWindow::buildTemplate() {
     inputLine_ = new QLineEdit(surface_);
     resultLine_ = new ResultLine(surface_);
     for (QLineEdit* line : {inputLine_, resultLine_}) line->setContextMenuPolicy(Qt::NoContextMenu);
-    inputLine_->setAccessibleName(QStringLiteral("Input"));
-    resultLine_->setAccessibleName(QStringLiteral("Result"));
+    inputLine_->setAccessibleName(QCoreApplication::translate("Window", "Input"));
+    resultLine_->setAccessibleName(QCoreApplication::translate("Window", "Result"));
     inputLine_->setObjectName(QString::number(InputLineId));
     inputLine_->setMaxLength(InputLineLimit);
     inputLine_->setValidator(new EnteredTextCleaner(LineBreaks::Separate, inputLine_));
@@ -126,7 +131,7 @@ void CalcWindow::buildTemplate() {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         button->setCheckable(modifier);
-        button->setAccessibleName(QString::fromLatin1(key.name));
+        button->setAccessibleName(translated("Keys", key.name));
         button->setAccessibleDescription(keyDescription(key));
         button->setToolTip(button->accessibleName() + '\n' + button->accessibleDescription());
         connect(button, &QPushButton::clicked, this, [this, id = key.id] { command(id); });
@@ -174,7 +179,7 @@ bool CalcWindow::initialize() {
     qApp->installEventFilter(keyboardFilter_);
     installHelpKey();
     if (showIcon) setWindowIcon(programIcon());
-    showSplashText("Loading user symbols...");
+    showSplashText(QT_TRANSLATE_NOOP("Splash", "Loading user symbols..."));
     if (!loadSymbols()) return false;
     loadInputHistory();
     moveInputCursorPastNewest();

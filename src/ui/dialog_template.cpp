@@ -13,6 +13,7 @@
 #include "ui/cp850_text.h"
 #include "ui/help.h"
 #include "ui/presentation_font.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ QPushButton* makeButton(QDialog& dialog, const DialogControl& row, const QString
 }
 
 QWidget* makeWidget(QDialog& dialog, const DialogControl& row, int helpPanel) {
-    const QString text = fromCp850(row.text);
+    const QString text = translated("Dialogs", row.text);
     switch (row.kind) {
         case ControlKind::GroupBox:
             return new QGroupBox(text, &dialog);
@@ -86,7 +87,7 @@ QWidget* makeControl(QDialog& dialog, const DialogControl& row, int helpPanel) {
     QWidget* control = makeWidget(dialog, row, helpPanel);
     if (row.id) control->setObjectName(QString::number(row.id));
     if (row.kind != ControlKind::DrawnText && row.kind != ControlKind::DropDown)
-        control->setAccessibleName(fromCp850(row.text).remove('&'));
+        control->setAccessibleName(translated("Dialogs", row.text).remove('&'));
     if (row.font) control->setFont(templateFont(row.font, dialog.font()));
     if (row.style & NoMouseFocus)
         control->setFocusPolicy(row.style & TabStop ? Qt::TabFocus : Qt::NoFocus);

@@ -1,5 +1,6 @@
 #include "ui/help_pages.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 #include "ui/table_checks.h"
@@ -8,7 +9,7 @@
 namespace {
 
 constexpr HelpPage pages[] = {
-    {IntroductionPanel, "Introduction", R"page(
+    {IntroductionPanel, QT_TRANSLATE_NOOP("Help", "Introduction"), QT_TRANSLATE_NOOP("Help", R"page(
 <p>TallyPad is a scientific calculator. Its window has a display of one line at the top and a
 keypad below it. You type or click an expression into the <b>input line</b> and press
 <b>EXE</b> or Enter; the value then takes the input line's place in the <b>result line</b>.
@@ -115,9 +116,9 @@ the version</td></tr>
 </table>
 <p>The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
 option.</p>
-)page"},
+)page")},
 
-    {InputLinePanel, "The input line", R"page(
+    {InputLinePanel, QT_TRANSLATE_NOOP("Help", "The input line"), QT_TRANSLATE_NOOP("Help", R"page(
 <p>The input line takes one or more statements separated by <tt>;</tt>. Each is evaluated in
 turn and each value is shown and recorded; the last stays on display. <tt>x = 5</tt> assigns a
 value to a variable for the rest of the run (to keep a variable, define it with
@@ -182,9 +183,10 @@ seed</td></tr>
 <p>Up and Down step through the inputs evaluated before; with "Persistent input history" on,
 they are kept between runs. Delete removes a recalled entry that is wholly selected. Tab and
 Shift+Tab move by words.</p>
-)page"},
+)page")},
 
-    {SymbolsPanel, "Variables and functions", R"page(
+    {SymbolsPanel, QT_TRANSLATE_NOOP("Help", "Variables and functions"),
+     QT_TRANSLATE_NOOP("Help", R"page(
 <p>Your own variables and functions are kept with your settings and are back at the next start.
 You can have up to 64 of each. The popup menu's <b>Variables...</b> and <b>Functions...</b> open
 the <a href="help:3101">variables</a> and <a href="help:3102">functions</a> editors; its
@@ -207,9 +209,10 @@ included.</li>
 your variables.</li>
 </ul>
 <p>Symbols can also be <a href="help:4020">exported to and imported from</a> text files.</p>
-)page"},
+)page")},
 
-    {VariablesEditorPanel, "User-defined variables", R"page(
+    {VariablesEditorPanel, QT_TRANSLATE_NOOP("Help", "User-defined variables"),
+     QT_TRANSLATE_NOOP("Help", R"page(
 <p>Type a name into <b>Declaration</b> and an expression into <b>Definition</b>, then press
 <b>Update</b>: the expression is evaluated and the variable takes its value. The dialog
 closes.</p>
@@ -228,9 +231,10 @@ the others: Alt+U Update, Alt+D Delete, Alt+H Help. Enter presses Cancel, the de
 dialog closes and what you typed is not kept; press Update to keep it. In an open list, Enter
 chooses the highlighted item instead. A pasted text ends at its first line break. See also
 <a href="help:3001">Variables and functions</a>.</p>
-)page"},
+)page")},
 
-    {FunctionsEditorPanel, "User-defined functions", R"page(
+    {FunctionsEditorPanel, QT_TRANSLATE_NOOP("Help", "User-defined functions"),
+     QT_TRANSLATE_NOOP("Help", R"page(
 <p>Type a declaration such as <tt>f(x;y)</tt> into <b>Declaration</b> and an expression in the
 parameters, such as <tt>x*y+x</tt>, into <b>Definition</b>, then press <b>Update</b>. The dialog
 closes.</p>
@@ -251,9 +255,10 @@ the others: Alt+U Update, Alt+D Delete, Alt+H Help. Enter presses Cancel, the de
 dialog closes and what you typed is not kept; press Update to keep it. In an open list, Enter
 chooses the highlighted item instead. A pasted text ends at its first line break. See also
 <a href="help:3001">Variables and functions</a>.</p>
-)page"},
+)page")},
 
-    {DisplayModesPanel, "Display modes", R"page(
+    {DisplayModesPanel, QT_TRANSLATE_NOOP("Help", "Display modes"),
+     QT_TRANSLATE_NOOP("Help", R"page(
 <p>The display mode says how a result is written. Choose it from the popup menu over the result
 line or over the keypad; the answer shown is redrawn at once. Examples with precision 12:</p>
 <table border="1" cellpadding="3" cellspacing="0">
@@ -274,9 +279,9 @@ notation"</td></tr>
 </table>
 <p>The decimal point is written with the decimal sign of the chosen
 <a href="help:4100">standard</a>. See also <a href="help:4012">Precision</a>.</p>
-)page"},
+)page")},
 
-    {PrecisionPanel, "Precision", R"page(
+    {PrecisionPanel, QT_TRANSLATE_NOOP("Help", "Precision"), QT_TRANSLATE_NOOP("Help", R"page(
 <p>The <b>Precision</b> submenu sets the number of significant digits of a result, from 1 to 15;
 the function <tt>prec n</tt> sets it from 1 to 17. The current precision carries the check
 mark. It applies to the <a href="help:4011">display modes</a> as follows:</p>
@@ -289,9 +294,9 @@ mark. It applies to the <a href="help:4011">display modes</a> as follows:</p>
 </ul>
 <p>The precision also decides how values are written when symbols are
 <a href="help:4020">exported</a>. It is kept with <a href="help:4019">Save settings</a>.</p>
-)page"},
+)page")},
 
-    {AngleUnitsPanel, "Angle units", R"page(
+    {AngleUnitsPanel, QT_TRANSLATE_NOOP("Help", "Angle units"), QT_TRANSLATE_NOOP("Help", R"page(
 <p>Choose <b>Radians (rad)</b>, <b>Degrees (deg)</b> or <b>Grads (gon)</b> from the popup menu
 over the input line or over the keypad. The unit applies to the trigonometric functions and
 their inverses, and in this calculator to the hyperbolic functions and their inverses as
@@ -303,9 +308,9 @@ huge number.</li>
 <li>Angles of a full turn or more are reduced first: <tt>sin 390</tt> is 0.5 in degrees.</li>
 </ul>
 <p>The unit is kept with <a href="help:4019">Save settings</a>.</p>
-)page"},
+)page")},
 
-    {BasesPanel, "Number bases", R"page(
+    {BasesPanel, QT_TRANSLATE_NOOP("Help", "Number bases"), QT_TRANSLATE_NOOP("Help", R"page(
 <p><b>Binary</b>, <b>Octal</b>, <b>Decimal</b> and <b>Hexadecimal</b> in the popup menu choose the
 base in which numbers without a prefix are read, and switch the display to the
 <a href="help:4011">Base</a> mode in that base. The key of the chosen base (bin, oct, dec or
@@ -322,9 +327,10 @@ and leave the mode as it was.</li>
 <li>The operators <tt>%</tt>, <tt>&amp;</tt>, <tt>@</tt>, <tt>|</tt> and <tt>~</tt> work on the
 integer parts (see <a href="help:2001">The input line</a>).</li>
 </ul>
-)page"},
+)page")},
 
-    {SaveSettingsPanel, "Save settings", R"page(
+    {SaveSettingsPanel, QT_TRANSLATE_NOOP("Help", "Save settings"),
+     QT_TRANSLATE_NOOP("Help", R"page(
 <p><b>Save settings</b> keeps the calculator mode (display mode, base, angle unit and
 precision) and the layout (extended pane open or closed, keypad folded or not, and the window
 position) for the next start. The mode is kept only by this command.</p>
@@ -349,9 +355,10 @@ information</a> window</td></tr>
 <tr><td><tt>/noanim</tt></td><td>switches the button animation off while no options are
 stored</td></tr>
 </table>
-)page"},
+)page")},
 
-    {SymbolFilesPanel, "Importing and exporting symbols", R"page(
+    {SymbolFilesPanel, QT_TRANSLATE_NOOP("Help", "Importing and exporting symbols"),
+     QT_TRANSLATE_NOOP("Help", R"page(
 <p><b>Export symbols...</b> writes all your <a href="help:3001">variables and functions</a> to a
 text file, one per line; <b>Import symbols...</b> reads such a file and defines its symbols.
 Both ask for the file name; the first time they propose <tt>symbols.txt</tt>, afterwards the
@@ -378,9 +385,9 @@ use the lines before it.</li>
 <p>An import that fails at a line shows a message; the lines before it stay defined for the
 run, but nothing is kept for the next start. A file without any symbol line also fails. The
 file can be given at start with the switch <tt>/import</tt>.</p>
-)page"},
+)page")},
 
-    {ViewPanel, "Zoom and contrast", R"page(
+    {ViewPanel, QT_TRANSLATE_NOOP("Help", "Zoom and contrast"), QT_TRANSLATE_NOOP("Help", R"page(
 <p><b>Zoom in</b> (Ctrl++ or Ctrl+=) and <b>Zoom out</b> (Ctrl+-) make the calculator window
 and its dialogs larger or smaller in steps: 100, 125, 150, 200, 250 and 300 percent. Keys,
 their captions and icons, the display and the dialogs all grow together, drawn sharp at every
@@ -389,9 +396,9 @@ size. <b>Actual size</b> (Ctrl+0) goes back to 100 percent. The window stays on 
 lighter or darker than what lies behind it, keeping each key's colour. The error text is made
 readable on a dark desktop theme in either setting.</p>
 <p>The zoom and the contrast are kept for the next start as soon as they change.</p>
-)page"},
+)page")},
 
-    {OptionsPanel, "Options", R"page(
+    {OptionsPanel, QT_TRANSLATE_NOOP("Help", "Options"), QT_TRANSLATE_NOOP("Help", R"page(
 <p>The Options dialog sets how the calculator writes numbers and behaves. <b>OK</b> keeps the
 options, <b>Cancel</b> or Esc leaves them as they were. Tab moves to each group of round buttons
 at its chosen button, to each check box and to the buttons; the arrow keys change the choice
@@ -439,9 +446,9 @@ the key is held, and acts when it is released.</li>
 <li><b>Persistent input history</b>: the input history is kept in <tt>tallypad.his</tt> between
 runs. Switching it off deletes the file.</li>
 </ul>
-)page"},
+)page")},
 
-    {PlotPanel, "Plot", R"page(
+    {PlotPanel, QT_TRANSLATE_NOOP("Help", "Plot"), QT_TRANSLATE_NOOP("Help", R"page(
 <p><b>Plot...</b> in the <b>TallyPad</b> menu (Ctrl+G) opens the plot window beside the
 calculator. It draws up to four expressions in <tt>x</tt>, each in its colour (blue, red,
 green, purple), over the interval from <b>From</b> to <b>To</b> (at first -10 to 10). Type an
@@ -476,14 +483,15 @@ the plot, Alt+V the <b>Values</b> table, which lists x and f(x), or the reason i
 every tick of the x-axis, for reading with a screen reader.</p>
 <p><b>Export PNG...</b> and <b>Export SVG...</b> save the plot as a picture at its size on the
 screen. The window's size and its expressions are kept for the next time.</p>
-)page"},
+)page")},
 
-    {ProductInfoPanel, "Product information", R"page(
+    {ProductInfoPanel, QT_TRANSLATE_NOOP("Help", "Product information"),
+     QT_TRANSLATE_NOOP("Help", R"page(
 <p>The product information box shows the program's name, its version and its stage. The same
 box, without its OK button, shows the progress of the start; the switch <tt>/nosplash</tt>
 starts without it. OK, Enter or Esc closes the box.</p>
 <p>See the <a href="help:1001">Introduction</a> for how to use the calculator.</p>
-)page"},
+)page")},
 };
 
 // A panel finds one page.

@@ -23,20 +23,29 @@ QUrl panelUrl(int panel) {
     return QUrl(HelpScheme + u':' + QString::number(panel));
 }
 
+QString contentsTitle() {
+    return QCoreApplication::translate("Help", "Help contents");
+}
+
+// The pages' texts are UTF-8, so their translations are looked up as they are.
+QString helpText(const char* text) {
+    return QCoreApplication::translate("Help", text);
+}
+
 QString contentsLink() {
-    return QStringLiteral("<p><a href=\"help:contents\">Help contents</a></p>");
+    return QStringLiteral("<p><a href=\"help:contents\">%1</a></p>").arg(contentsTitle());
 }
 
 QString pageHtml(const HelpPage& page) {
     return QStringLiteral("<h2>%1</h2>%2%3")
-        .arg(QString::fromUtf8(page.title), QString::fromUtf8(page.text), contentsLink());
+        .arg(helpText(page.title), helpText(page.text), contentsLink());
 }
 
 QString contentsHtml() {
-    QString html = QStringLiteral("<h2>Help contents</h2><ul>");
+    QString html = QStringLiteral("<h2>%1</h2><ul>").arg(contentsTitle());
     for (const HelpPage& page : helpPages())
         html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
-                    .arg(panelUrl(page.panel).toString(), QString::fromUtf8(page.title));
+                    .arg(panelUrl(page.panel).toString(), helpText(page.title));
     return html + QStringLiteral("</ul>");
 }
 
@@ -61,12 +70,12 @@ class HelpWindow : public QMainWindow {
   public:
     explicit HelpWindow(QWidget* owner) : QMainWindow(owner) {
         setObjectName(QStringLiteral("helpWindow"));
-        setWindowTitle(QStringLiteral("TallyPad Help"));
+        setWindowTitle(QCoreApplication::translate("Help", "TallyPad Help"));
         setAccessibleName(windowTitle());
         installDocumentAccess();
         browser_ = new HelpBrowser(this);
         browser_->setObjectName(QStringLiteral("helpText"));
-        browser_->setAccessibleName(QStringLiteral("Help text"));
+        browser_->setAccessibleName(QCoreApplication::translate("Help", "Help text"));
         setCentralWidget(browser_);
         resize(560, 480);
     }

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_startup.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -45,5 +46,6 @@ int main(int argc, char* argv[]) {
     // QApplication adopts the user's locale; the formatters and the engine's number reading
     // must keep the C conventions for numbers.
     std::setlocale(LC_NUMERIC, "C");
+    loadTranslations(application);
     return runCalculator(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,25 +53,32 @@ constexpr int ForceIsoBox = 1432;
 constexpr UnitRect Frame{0, 3, 186, 109};
 
 constexpr OptionControl controls[] = {
-    groupBox(1410, "Standard", {4, 64, 85, 41}),
-    radio(1412, "PM", {9, 87, 78, 10}, &Options::standard),
-    radio(1411, "ISO 31-0", {9, 77, 78, 10}),
-    radio(1413, "ASCII", {9, 67, 78, 10}),
-    groupBox(1420, "Initial window", {96, 64, 85, 41}),
-    radio(1421, "At mouse pointer", {101, 87, 78, 10}, &Options::initialWindow),
-    radio(1422, "At last position", {101, 77, 78, 10}),
-    radio(1423, "At saved position", {101, 67, 78, 10}),
-    groupBox(0, "Power options", {4, 20, 85, 41}),
-    check(1431, "Dynamic EXE button", {9, 43, 78, 10}, &Options::dynamicExe),
-    check(1433, "Copy result to clipboard", {9, 33, 78, 10}, &Options::copyResultToClipboard),
-    check(1432, "Force ISO compliance", {9, 23, 78, 10}, &Options::forceIsoCompliance),
-    groupBox(0, "Input options", {96, 20, 85, 41}),
-    check(1434, "Num lock sensitivity", {101, 43, 79, 10}, &Options::numLockSensitivity),
-    check(1435, "Button animation", {101, 33, 79, 10}, &Options::buttonAnimation),
-    check(1436, "Persistent input history", {101, 23, 79, 10}, &Options::persistentInputHistory),
-    push(OkButton, PushButton, "OK", {4, 2, 42, 14}, DefaultButton),
-    push(CancelButton, PushButton, "Cancel", {49, 2, 42, 14}),
-    push(0, HelpButton, "Help", {94, 2, 42, 14}),
+    groupBox(1410, QT_TRANSLATE_NOOP("Dialogs", "Standard"), {4, 64, 85, 41}),
+    radio(1412, QT_TRANSLATE_NOOP("Dialogs", "PM"), {9, 87, 78, 10}, &Options::standard),
+    radio(1411, QT_TRANSLATE_NOOP("Dialogs", "ISO 31-0"), {9, 77, 78, 10}),
+    radio(1413, QT_TRANSLATE_NOOP("Dialogs", "ASCII"), {9, 67, 78, 10}),
+    groupBox(1420, QT_TRANSLATE_NOOP("Dialogs", "Initial window"), {96, 64, 85, 41}),
+    radio(1421, QT_TRANSLATE_NOOP("Dialogs", "At mouse pointer"), {101, 87, 78, 10},
+          &Options::initialWindow),
+    radio(1422, QT_TRANSLATE_NOOP("Dialogs", "At last position"), {101, 77, 78, 10}),
+    radio(1423, QT_TRANSLATE_NOOP("Dialogs", "At saved position"), {101, 67, 78, 10}),
+    groupBox(0, QT_TRANSLATE_NOOP("Dialogs", "Power options"), {4, 20, 85, 41}),
+    check(1431, QT_TRANSLATE_NOOP("Dialogs", "Dynamic EXE button"), {9, 43, 78, 10},
+          &Options::dynamicExe),
+    check(1433, QT_TRANSLATE_NOOP("Dialogs", "Copy result to clipboard"), {9, 33, 78, 10},
+          &Options::copyResultToClipboard),
+    check(1432, QT_TRANSLATE_NOOP("Dialogs", "Force ISO compliance"), {9, 23, 78, 10},
+          &Options::forceIsoCompliance),
+    groupBox(0, QT_TRANSLATE_NOOP("Dialogs", "Input options"), {96, 20, 85, 41}),
+    check(1434, QT_TRANSLATE_NOOP("Dialogs", "Num lock sensitivity"), {101, 43, 79, 10},
+          &Options::numLockSensitivity),
+    check(1435, QT_TRANSLATE_NOOP("Dialogs", "Button animation"), {101, 33, 79, 10},
+          &Options::buttonAnimation),
+    check(1436, QT_TRANSLATE_NOOP("Dialogs", "Persistent input history"), {101, 23, 79, 10},
+          &Options::persistentInputHistory),
+    push(OkButton, PushButton, QT_TRANSLATE_NOOP("Dialogs", "OK"), {4, 2, 42, 14}, DefaultButton),
+    push(CancelButton, PushButton, QT_TRANSLATE_NOOP("Dialogs", "Cancel"), {49, 2, 42, 14}),
+    push(0, HelpButton, QT_TRANSLATE_NOOP("Dialogs", "Help"), {94, 2, 42, 14}),
 };
 
 // A radio button joins the group its first button started; a check box shows a field.
@@ -114,7 +122,7 @@ class OptionsDialog : public QDialog {
 
 OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
     setObjectName(QString::number(OptionsDialogId));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "Options"));
     setAccessibleName(windowTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -128,18 +136,25 @@ OptionsDialog::OptionsDialog(CalcWindow& owner) : QDialog(&owner) {
         showField(made.back(), row);
     }
     // The template's widths suit a narrow font; with the desktop's, a caption such as
-    // "Persistent input history" would be cut. The whole layout widens until every one fits.
+    // "Persistent input history" would be cut. The whole layout widens until every one fits,
+    // measured inside the group boxes, whose font the controls take there.
+    for (std::size_t i = 0; i < made.size(); ++i)
+        placeControl(*made[i], controls[i].control, units, Frame.height);
+    groupControls(*this);
     double widening = 1;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        if (!qobject_cast<QAbstractButton*>(made[i]) || qobject_cast<QPushButton*>(made[i]))
+    for (QWidget* control : made) {
+        if (!qobject_cast<QAbstractButton*>(control) || qobject_cast<QPushButton*>(control))
             continue;
-        const int room = units.toPixels(controls[i].control.rect, 0, Frame.height).width();
-        if (room > 0) widening = std::max(widening, double(made[i]->sizeHint().width()) / room);
+        if (control->width() > 0)
+            widening = std::max(widening, double(control->sizeHint().width()) / control->width());
     }
     const DialogUnits fitted = units.widened(widening);
-    for (std::size_t i = 0; i < made.size(); ++i)
+    // A group box comes before its controls, so it is in its new place when they move.
+    for (std::size_t i = 0; i < made.size(); ++i) {
         placeControl(*made[i], controls[i].control, fitted, Frame.height);
-    groupControls(*this);
+        if (auto* group = qobject_cast<QGroupBox*>(made[i]->parentWidget()))
+            made[i]->move(made[i]->pos() - group->pos());
+    }
     setFixedSize(fitted.width(Frame.width), fitted.height(Frame.height));
     showOptions();
     // Connected only now: opening with the option set disables, it does not select.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/menu_commands.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void prepare(QMenu& menu, const PopupState& state) {
 }  // namespace
 
 QString menuText(const char* text) {
-    return QString::fromUtf8(text).replace('~', '&');
+    return translated("Menu", text).replace('~', '&');
 }
 
 QList<QKeySequence> menuShortcuts(const MenuRow& row) {

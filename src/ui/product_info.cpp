@@ -21,6 +21,7 @@
 #include "ui/placement.h"
 #include "ui/presentation_font.h"
 #include "ui/splash_picture.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -38,32 +39,43 @@ using enum ControlKind;
 
 // The statics, in the order their texts are drawn over the picture, then the OK button. A
 // text without a foreground colour of its own is drawn in blue.
+constexpr const char* VersionWord = QT_TRANSLATE_NOOP("Dialogs", "Version");
 constexpr DialogControl Controls[] = {
     {1206, DrawnText, "TallyPad", {15, 84, 158, 12}, "18.Times New Roman Bold"},
-    {1207, DrawnText, "Scientific Calculator for Linux", {14, 75, 162, 8}, "10.Helv", BlackText},
-    {VersionLineId, DrawnText, "Version", {15, 65, 160, 8}, "10.Helv", BlackText},
+    {1207,
+     DrawnText,
+     QT_TRANSLATE_NOOP("Dialogs", "Scientific Calculator for Linux"),
+     {14, 75, 162, 8},
+     "10.Helv",
+     BlackText},
+    {VersionLineId, DrawnText, VersionWord, {15, 65, 160, 8}, "10.Helv", BlackText},
     {ProgressLineId, DrawnText, "", {15, 45, 160, 8}, "10.Helv"},
     {1205,
      DrawnText,
-     "Copyright (C) 2026 the TallyPad developers",
+     QT_TRANSLATE_NOOP("Dialogs", "Copyright (C) 2026 the TallyPad developers"),
      {10, 18, 170, 8},
      "10.Helv",
      BlackText},
-    {1208, DrawnText, "Qt (C) The Qt Company Ltd.", {14, 9, 162, 8}, "8.Helv", BlackText},
+    {1208,
+     DrawnText,
+     QT_TRANSLATE_NOOP("Dialogs", "Qt (C) The Qt Company Ltd."),
+     {14, 9, 162, 8},
+     "8.Helv",
+     BlackText},
     {OkButton,
      PushButton,
-     "OK",
+     QT_TRANSLATE_NOOP("Dialogs", "OK"),
      {74, 29, 41, 13},
      "9.WarpSans",
      DefaultButton | NoMouseFocus | TabStop},
 };
 constexpr int SecondCopyrightId = 1208;
 
-QString versionLine() {
-    char buffer[VersionBufferSize] = "Version ";
-    const std::size_t prefix = std::char_traits<char>::length(buffer);
-    versionLabel(VersionNumber, buffer + prefix, sizeof buffer - prefix);
-    return QString::fromLatin1(buffer);
+// The row's word, then the number.
+QString versionLine(const char* word) {
+    char label[VersionBufferSize];
+    versionLabel(VersionNumber, label, sizeof label);
+    return translated("Dialogs", word) + u' ' + QString::fromLatin1(label);
 }
 
 }  // namespace
@@ -71,7 +83,7 @@ QString versionLine() {
 ProductInfoDialog::ProductInfoDialog(BoxRole role, QWidget* owner, int colourBits)
     : QDialog(owner), splash_(role == BoxRole::Splash), picture_(colourBits > 8) {
     setObjectName(QString::number(ProductInfoId));
-    setWindowTitle(QStringLiteral("Product information"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "Product information"));
     setAccessibleName(windowTitle());
     setWindowFlags((splash_ ? Qt::SplashScreen : Qt::Dialog) | Qt::FramelessWindowHint);
     setFont(systemProportionalFont());
@@ -97,7 +109,7 @@ void ProductInfoDialog::buildTemplate() {
     QFont spaced = secondCopyright->font();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     secondCopyright->setFont(spaced);
-    findChild<QLabel*>(QString::number(VersionLineId))->setText(versionLine());
+    findChild<QLabel*>(QString::number(VersionLineId))->setText(versionLine(VersionWord));
 
     okButton_ = findChild<QPushButton*>(QString::number(OkButton));
     QPalette palette = okButton_->palette();
@@ -107,7 +119,7 @@ void ProductInfoDialog::buildTemplate() {
 }
 
 QString ProductInfoDialog::diagonalWord() const {
-    if (splash_) return QStringLiteral("Starting...");
+    if (splash_) return QCoreApplication::translate("Splash", "Starting...");
     return QString::fromStdString(stageWord(versionStage(VersionNumber)).value_or(std::string()));
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/cp850_text.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ int show(const MessageBoxText& message, const std::string& detail = {}) {
     return reply == QMessageBox::Yes ? ReplyYes : ReplyNo;
 }
 
+std::string translatedText(int id) {
+    const Message* message = findMessage(id);
+    return message ? toCp850(translated("Messages", message->text.data())) : std::string();
+}
+
+MessageBoxText translatedMessage(unsigned style, int id, std::initializer_list<MessageArg> args) {
+    return composeText(style, translatedText(messageTitleId(style)), translatedText(id), args);
+}
+
 void showProgramWarning(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("TallyPad"), text, QMessageBox::Ok);
     box.exec();
@@ -32,19 +42,23 @@ void showProgramWarning(const QString& text) {
 }  // namespace
 
 int showMessage(unsigned style, int id, std::initializer_list<MessageArg> args) {
-    return show(composeMessage(style, id, args));
+    return show(translatedMessage(style, id, args));
 }
 
 int showMessage(int id, std::initializer_list<MessageArg> args) {
-    return show(composeMessage(id, args));
+    return show(translatedMessage(messageStyle(id), id, args));
 }
 
 int showMessage(int id, std::initializer_list<MessageArg> args, const std::string& detail) {
-    return show(composeMessage(id, args), detail);
+    return show(translatedMessage(messageStyle(id), id, args), detail);
 }
 
 void showWarning(const std::string& text) {
     showProgramWarning(fromCp850(text));
+}
+
+void showWarning(const QString& text) {
+    showProgramWarning(text);
 }
 
 namespace {

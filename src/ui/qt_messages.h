@@ -6,6 +6,7 @@
 
 #include "base/messages.h"
 
+class QString;
 class QWidget;
 
 // A message of the message table in a message box owned by the desktop, with the table's
@@ -18,6 +19,8 @@ int showMessage(int id, std::initializer_list<MessageArg> args, const std::strin
 
 // A warning of the program's own, outside the message table (code page 850 text).
 void showWarning(const std::string& text);
+// One already in the user's language.
+void showWarning(const QString& text);
 
 // Told when the profile or the history file cannot be written: at start-up (the profile's
 // directory, or the profile while another program holds its lock), once a run when a write

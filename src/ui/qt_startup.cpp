@@ -85,10 +85,10 @@ int startShell(int argc, char* argv[]) {
     if (storable && unusable) markStandInProfile(*unusable);
     if (unusable) showUnusablePlace(unusable->variable, unusable->folder, homeDirectory);
     if (!storable) tellProfileCannotStore();
-    showSplashText("Initializing...");
+    showSplashText(QT_TRANSLATE_NOOP("Splash", "Initializing..."));
     loadAnswer();
     defineStartupSymbols();
-    showSplashText("Creating main window...");
+    showSplashText(QT_TRANSLATE_NOOP("Splash", "Creating main window..."));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/splash.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include "app/process.h"
 #include "ui/product_info.h"
@@ -12,7 +13,8 @@ void openSplash() {
 }
 
 void showSplashText(const char* text) {
-    if (ProductInfoDialog* splash = splashWindow()) splash->showProgress(QString::fromLatin1(text));
+    if (ProductInfoDialog* splash = splashWindow())
+        splash->showProgress(QCoreApplication::translate("Splash", text));
 }
 
 void closeSplash() {

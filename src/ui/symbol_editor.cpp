@@ -22,6 +22,7 @@
 #include "ui/help.h"
 #include "ui/placement.h"
 #include "ui/qt_messages.h"
+#include "ui/translations.h"
 #include "ui/window_ids.h"
 
 namespace {
@@ -44,15 +45,15 @@ constexpr unsigned ButtonStyle = NoMouseFocus | FixedDefault;
 // clang-format off
 constexpr DialogControl EditorTemplate[] = {
     // id           kind        text            rect              font                      style
-    {0,             GroupBox,   "D&eclaration", {4, 50, 178, 26}, "9.WarpSans Bold",        Plain},
+    {0,             GroupBox,   QT_TRANSLATE_NOOP("Dialogs", "D&eclaration"), {4, 50, 178, 26}, "9.WarpSans Bold",        Plain},
     {DeclarationId, DropDown,   "",             {10, 1, 167, 65}, "10.System Proportional", TabStop},
-    {0,             GroupBox,   "De&finition",  {4, 21, 178, 26}, "9.WarpSans Bold",        Plain},
+    {0,             GroupBox,   QT_TRANSLATE_NOOP("Dialogs", "De&finition"),  {4, 21, 178, 26}, "9.WarpSans Bold",        Plain},
     {DefinitionId,  DropDown,   "",             {10, 1, 167, 37}, "10.System Proportional", TabStop},
-    {UpdateId,      PushButton, "&Update",      {3, 3, 42, 14},   WarpSans, ButtonStyle | Disabled},
-    {DeleteId,      PushButton, "&Delete",      {49, 3, 42, 14},  WarpSans, ButtonStyle | Disabled},
-    {CancelButton,  PushButton, "Cancel",       {95, 3, 42, 14},  WarpSans,
+    {UpdateId,      PushButton, QT_TRANSLATE_NOOP("Dialogs", "&Update"),      {3, 3, 42, 14},   WarpSans, ButtonStyle | Disabled},
+    {DeleteId,      PushButton, QT_TRANSLATE_NOOP("Dialogs", "&Delete"),      {49, 3, 42, 14},  WarpSans, ButtonStyle | Disabled},
+    {CancelButton,  PushButton, QT_TRANSLATE_NOOP("Dialogs", "Cancel"),       {95, 3, 42, 14},  WarpSans,
      ButtonStyle | DefaultButton | TabStop},
-    {0,             HelpButton, "&Help",        {141, 3, 42, 14}, WarpSans, ButtonStyle},
+    {0,             HelpButton, QT_TRANSLATE_NOOP("Dialogs", "&Help"),        {141, 3, 42, 14}, WarpSans, ButtonStyle},
 };
 // clang-format on
 
@@ -68,10 +69,11 @@ struct EditorKind {
 };
 
 constexpr EditorKind EditorKinds[] = {
-    {UserSymbolKind::Variable, "User-defined variables", int(MaxNameLength), 31, declareVariable,
-     SymbolKind::Variable, VariablesEditorPanel},
-    {UserSymbolKind::Function, "User-defined functions", int(MaxDeclarationLength),
-     int(MaxDefinitionLength), declareFunction, SymbolKind::UserFunction, FunctionsEditorPanel},
+    {UserSymbolKind::Variable, QT_TRANSLATE_NOOP("Dialogs", "User-defined variables"),
+     int(MaxNameLength), 31, declareVariable, SymbolKind::Variable, VariablesEditorPanel},
+    {UserSymbolKind::Function, QT_TRANSLATE_NOOP("Dialogs", "User-defined functions"),
+     int(MaxDeclarationLength), int(MaxDefinitionLength), declareFunction, SymbolKind::UserFunction,
+     FunctionsEditorPanel},
 };
 
 const EditorKind& editorKind(UserSymbolKind kind) {
@@ -115,7 +117,7 @@ class SymbolEditor : public QDialog {
 SymbolEditor::SymbolEditor(CalcWindow& owner, UserSymbolKind kind)
     : QDialog(&owner), kind_(editorKind(kind)) {
     setObjectName(QString::number(SymbolEditorId));
-    setWindowTitle(QString::fromLatin1(kind_.title));
+    setWindowTitle(translated("Dialogs", kind_.title));
     setProperty(HelpPanelProperty, kind_.helpPanel);
     setFont(zoomedDesktopFont());
     buildTemplate();

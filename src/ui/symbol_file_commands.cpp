@@ -1,11 +1,13 @@
 #include "ui/symbol_file_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 
 #include "functions/math_error.h"
 #include "symbols/symbol_transfer.h"
 #include "ui/calc_window.h"
+#include "ui/cp850_text.h"
 #include "ui/placement.h"
 #include "ui/qt_messages.h"
 
@@ -28,7 +30,13 @@ std::optional<std::string> chooseFile(CalcWindow& owner, SymbolFileDialog kind) 
 
 void report(const TransferOutcome& outcome) {
     if (!outcome.succeeded()) showMessage(outcome.message, {outcome.argument}, outcome.detail);
-    if (!outcome.notExported.empty()) showWarning(notExportedNotice(outcome.notExported));
+    if (outcome.notExported.empty()) return;
+    QStringList names;
+    for (const std::string& name : outcome.notExported) names << fromCp850(name);
+    showWarning(QCoreApplication::translate("Messages",
+                                            "Not exported, as no number can be written for their "
+                                            "values: %1. The file names them in comment lines.")
+                    .arg(names.join(QStringLiteral(", "))));
 }
 
 }  // namespace
@@ -36,7 +44,8 @@ void report(const TransferOutcome& outcome) {
 std::optional<QString> runSymbolFileDialog(QWidget& owner, SymbolFileDialog kind,
                                            const QString& proposed) {
     const bool import = kind == SymbolFileDialog::Import;
-    QFileDialog dialog(&owner, import ? QStringLiteral("Import") : QStringLiteral("Export"));
+    QFileDialog dialog(&owner, import ? QCoreApplication::translate("Dialogs", "Import")
+                                      : QCoreApplication::translate("Dialogs", "Export"));
     dialog.setObjectName(import ? QStringLiteral("importDialog") : QStringLiteral("exportDialog"));
     // Qt's own widgets, so that the dialog looks alike everywhere and runs headless too.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
