@@ -1,6 +1,7 @@
 #include "ui/popup_menu.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 
 #include "ui/menu_commands.h"
@@ -78,6 +79,23 @@ void fillPrecision(QMenu& menu) {
     }
 }
 
+// A menu shown again loses its old marks first.
+void unmark(QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        action->setChecked(false);
+        action->setCheckable(false);
+        if (QMenu* submenu = action->menu()) unmark(*submenu);
+    }
+}
+
+void markChoices(QMenu& menu, const PopupState& state) {
+    unmark(menu);
+    check(menu, checkedItem(MenuCommand::DisplayModeChoice, int(state.displayMode)));
+    check(menu, checkedItem(MenuCommand::BaseChoice, state.parseBase));
+    check(menu, checkedItem(MenuCommand::AngleChoice, int(state.angleUnit)));
+    check(menu, checkedItem(MenuCommand::PrecisionChoice, state.precision));
+}
+
 void prepare(QMenu& menu, const PopupState& state) {
     const int context = state.context;
     if (context == InputLineContext || context == ResultLineContext) {
@@ -110,10 +128,7 @@ void prepare(QMenu& menu, const PopupState& state) {
         }
         fillPrecision(menu);
     }
-    check(menu, checkedItem(MenuCommand::DisplayModeChoice, int(state.displayMode)));
-    check(menu, checkedItem(MenuCommand::BaseChoice, state.parseBase));
-    check(menu, checkedItem(MenuCommand::AngleChoice, int(state.angleUnit)));
-    check(menu, checkedItem(MenuCommand::PrecisionChoice, state.precision));
+    markChoices(menu, state);
 }
 
 }  // namespace
@@ -160,6 +175,27 @@ std::unique_ptr<QMenu> createPopupMenu(const PopupState& state) {
         if (row.menu == MenuName::Popup) addMenuRow(*menu, row);
     prepare(*menu, state);
     return menu;
+}
+
+QMenu* addBarMenu(QMenuBar& bar, const BarMenu& barMenu) {
+    QMenu* menu = bar.addMenu(menuText(barMenu.text));
+    menu->setObjectName(QString::number(barMenu.firstId));
+    for (const MenuRow& row : barMenuRows(barMenu)) addMenuRow(*menu, row);
+    fillPrecision(*menu);
+    return menu;
+}
+
+void prepareBarMenu(QMenu& menu, const PopupState& state, bool names) {
+    if (names) {
+        for (int submenuId : {VariablesMenu, FunctionsMenu}) {
+            QMenu* submenu = submenuOf(menu, submenuId);
+            if (!submenu) continue;
+            qDeleteAll(submenu->actions());
+            fillSymbols(menu, submenuId,
+                        submenuId == VariablesMenu ? state.variableNames : state.functionNames);
+        }
+    }
+    markChoices(menu, state);
 }
 
 QList<int> menuItemIds(const QMenu& menu) {
