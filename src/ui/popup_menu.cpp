@@ -35,16 +35,15 @@ void deleteItems(QMenu& menu, MenuCommand command) {
         if (row.menu == MenuName::Popup && row.command == command) deleteItem(menu, row.id);
 }
 
-// Only the marked item is checkable: a style draws an empty box beside any other checkable one.
-void check(QMenu& menu, int id) {
-    if (id == 0) return;
-    QList<QAction*> actions = menu.actions();
-    for (QAction* action : actions) {
-        if (action->data().toInt() == id) {
-            action->setCheckable(true);
-            action->setChecked(true);
-        }
-        if (QMenu* submenu = action->menu()) check(*submenu, id);
+// Only the marked items are checkable: a style draws an empty box beside any other checkable
+// one. An item whose mark stays is left alone (the setters skip an unchanged value), so a menu
+// marked again after every command tells assistive tools only of the marks that moved.
+void mark(QMenu& menu, const QList<int>& ids) {
+    for (QAction* action : menu.actions()) {
+        const bool marked = ids.contains(action->data().toInt());
+        action->setCheckable(marked);
+        action->setChecked(marked);
+        if (QMenu* submenu = action->menu()) mark(*submenu, ids);
     }
 }
 
@@ -79,21 +78,13 @@ void fillPrecision(QMenu& menu) {
     }
 }
 
-// A menu shown again loses its old marks first.
-void unmark(QMenu& menu) {
-    for (QAction* action : menu.actions()) {
-        action->setChecked(false);
-        action->setCheckable(false);
-        if (QMenu* submenu = action->menu()) unmark(*submenu);
-    }
-}
-
 void markChoices(QMenu& menu, const PopupState& state) {
-    unmark(menu);
-    check(menu, checkedItem(MenuCommand::DisplayModeChoice, int(state.displayMode)));
-    check(menu, checkedItem(MenuCommand::BaseChoice, state.parseBase));
-    check(menu, checkedItem(MenuCommand::AngleChoice, int(state.angleUnit)));
-    check(menu, checkedItem(MenuCommand::PrecisionChoice, state.precision));
+    QList<int> ids = {checkedItem(MenuCommand::DisplayModeChoice, int(state.displayMode)),
+                      checkedItem(MenuCommand::BaseChoice, state.parseBase),
+                      checkedItem(MenuCommand::AngleChoice, int(state.angleUnit)),
+                      checkedItem(MenuCommand::PrecisionChoice, state.precision)};
+    ids.removeAll(0);
+    mark(menu, ids);
 }
 
 void prepare(QMenu& menu, const PopupState& state) {

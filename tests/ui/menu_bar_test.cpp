@@ -219,6 +219,13 @@ void MenuBarTest::marksFollowThePopupEitherWay() {
         ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(popupMarks(), QList<int>({2110, 2112, 2115, 2125}));
     QCOMPARE(barMarks(), popupMarks());
+
+    // A command that moves no mark changes no item, so a screen reader hears of none.
+    int changes = 0;
+    for (QAction* action : fixture->window->systemMenuBar()->findChildren<QAction*>())
+        connect(action, &QAction::changed, [&changes] { ++changes; });
+    fixture->click(MultiplyKey);
+    QCOMPARE(changes, 0);
 }
 
 // The popup does not open while an error shows, so none of its commands is offered in the
