@@ -292,6 +292,7 @@ void CalcWindow::settleAfterCommand() {
 void CalcWindow::finishCommand() {
     endPeek();
     popupChoice_ = false;
+    markBarChoices();
 }
 
 void CalcWindow::setInverse(bool on) {
@@ -422,8 +423,7 @@ void CalcWindow::leaveErrorState() {
 void CalcWindow::enableErrorStateItems(bool on) {
     for (QAction* action : menuBar_->findChildren<QAction*>()) {
         std::optional<MenuChoice> choice = findMenuChoice(action->data().toInt());
-        if (choice && choice->row->menu == MenuName::System && choice->row->disabledOnError)
-            action->setEnabled(on);
+        if (choice && unavailableInError(*choice->row)) action->setEnabled(on);
     }
 }
 

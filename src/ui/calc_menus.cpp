@@ -171,7 +171,7 @@ void CalcWindow::insertSymbolName(bool function) {
     symbolInserted_ = true;
 }
 
-std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
+PopupState CalcWindow::popupState(int context, bool names) const {
     PopupState state;
     state.context = context;
     state.resultShown = resultShown_;
@@ -180,11 +180,37 @@ std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
     state.angleUnit = calcMode.angleUnit;
     state.precision = calcMode.precision;
     state.somethingToCopy = somethingToCopy();
-    for (int slot = 0; slot < UserSymbolSlots::SlotCount; ++slot) {
+    for (int slot = 0; names && slot < UserSymbolSlots::SlotCount; ++slot) {
         state.variableNames << menuName(variableList.slot(slot));
         state.functionNames << menuName(functionList.slot(slot));
     }
-    return createPopupMenu(state);
+    return state;
+}
+
+std::unique_ptr<QMenu> CalcWindow::popupMenu(int context) const {
+    return createPopupMenu(popupState(context));
+}
+
+// The popup's commands in the menu bar: chosen there as from the popup, so a choice that only
+// changes how the answer looks redraws it in place.
+void CalcWindow::buildBarMenus() {
+    for (const BarMenu& barMenu : barMenus()) {
+        QMenu* menu = addBarMenu(*menuBar_, barMenu);
+        barMenus_ << menu;
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            prepareBarMenu(*menu, popupState(ElsewhereContext), true);
+            enableErrorStateItems(!errorShown_);
+        });
+        connect(menu, &QMenu::triggered, this, [this](QAction* action) {
+            if (!action->menu()) menuChoice(action->data().toInt(), action->text());
+        });
+    }
+}
+
+// After every command, so that the marks tell the current choices even in a closed menu.
+void CalcWindow::markBarChoices() {
+    const PopupState state = popupState(ElsewhereContext, false);
+    for (QMenu* menu : barMenus_) prepareBarMenu(*menu, state, false);
 }
 
 void CalcWindow::openPopupMenu(QPoint globalPos, int context) {

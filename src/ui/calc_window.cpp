@@ -146,8 +146,8 @@ void CalcWindow::buildTemplate() {
     showKeysInReach();
 }
 
-// The menu bar stands for the system menu: the window commands a dialog frame keeps
-// enabled, then the calculator's own items.
+// The menu bar's first menu stands for the system menu: the window commands a dialog frame
+// keeps enabled, then the calculator's own items.
 void CalcWindow::buildSystemMenu() {
     menuBar_ = new QMenuBar(this);
     QMenu* menu = menuBar_->addMenu(QStringLiteral("&TallyPad"));
@@ -159,6 +159,7 @@ void CalcWindow::buildSystemMenu() {
         if (row.kind == MenuKind::Item)
             connect(action, &QAction::triggered, this, [this, id = row.id] { command(id); });
     }
+    buildBarMenus();
 }
 
 // Reading the settings may decline (a newer profile the user does not want to touch); the
@@ -175,6 +176,7 @@ bool CalcWindow::initialize() {
     applyConventionsAndSyntax();
     showConventionCaptions();
     markBaseButton(baseButton_, 0);
+    markBarChoices();
     keyboardFilter_ = new KeyboardFilter(*this);
     qApp->installEventFilter(keyboardFilter_);
     installHelpKey();
@@ -247,6 +249,11 @@ void CalcWindow::markBaseButton(int newId, int oldId) {
 }
 
 void CalcWindow::keyPressEvent(QKeyEvent* event) {
+    // The desktop's key for the menu bar: its first menu opens.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        menuBar_->setActiveAction(menuBar_->actions().value(0));
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_F11:
             toggleExtendedPane();

@@ -15,6 +15,7 @@ class KeyboardFilter;
 class QAction;
 struct MenuChoice;
 struct MenuRow;
+struct PopupState;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -144,9 +145,14 @@ class CalcWindow : public QDialog, public ProfileWindow, private StatementSink {
     Outcome menuCommand(const MenuChoice& choice);
     void optionsChanged();
     void insertSymbolName(bool function);
+    // names: with the user's names for the symbol submenus.
+    PopupState popupState(int context, bool names = true) const;
+    void buildBarMenus();
+    void markBarChoices();
 
     QWidget* surface_ = nullptr;  // holds every control; the pane lies left of x = paneWidth
     QMenuBar* menuBar_ = nullptr;
+    QList<QMenu*> barMenus_;  // the menu bar's menus after the system menu
     QLineEdit* inputLine_ = nullptr;
     QLineEdit* resultLine_ = nullptr;
     QHash<int, QPushButton*> buttons_;

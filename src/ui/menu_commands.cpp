@@ -174,10 +174,55 @@ constexpr bool oneFallbackMark() {
 }
 static_assert(oneFallbackMark());
 
+// Short captions: beside the system menu's they keep the menu bar one line at the window's
+// narrowest width.
+constexpr BarMenu bar[] = {
+    {"~Mode", 2101},
+    {"~Edit", 2504},
+};
+
+constexpr int rowIndex(int id) {
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        if (rows[i].id == id) return i;
+    return -1;
+}
+
+constexpr int firstSystemRow() {
+    int i = 0;
+    while (i < int(std::size(rows)) && rows[i].menu == Popup) ++i;
+    return i;
+}
+
+// The bar menus cover the popup's template in order: the first from its first row, each
+// later one from a separator after the previous start.
+constexpr bool barMenusCoverThePopup() {
+    int previous = -1;
+    for (const BarMenu& menu : bar) {
+        const int at = rowIndex(menu.firstId);
+        if (at <= previous || at >= firstSystemRow()) return false;
+        if (previous < 0 ? at != 0 : rows[at].kind != Separator) return false;
+        previous = at;
+    }
+    return previous >= 0;
+}
+static_assert(barMenusCoverThePopup());
+
 }  // namespace
 
 std::span<const MenuRow> menuRows() {
     return rows;
+}
+
+std::span<const BarMenu> barMenus() {
+    return bar;
+}
+
+std::span<const MenuRow> barMenuRows(const BarMenu& menu) {
+    const auto next = std::ranges::find(bar, menu.firstId, &BarMenu::firstId) + 1;
+    int begin = rowIndex(menu.firstId);
+    const int end = next == std::end(bar) ? firstSystemRow() : rowIndex(next->firstId);
+    if (rows[begin].kind == Separator) ++begin;
+    return std::span<const MenuRow>(rows).subspan(begin, end - begin);
 }
 
 // Separators and submenus issue no command, so only items and the items of filled submenus

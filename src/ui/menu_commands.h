@@ -89,6 +89,24 @@ enum MenuId {
 
 std::span<const MenuRow> menuRows();
 
+// A menu of the window's menu bar beside the system menu: the popup's template from the row
+// firstId up to the next bar menu's, untrimmed, so that every popup command has an item that
+// assistive tools reach (they cannot reach a popup). A later bar menu starts at a separator,
+// which it leaves out.
+struct BarMenu {
+    const char* text;  // '~' marks the mnemonic
+    int firstId;
+};
+
+std::span<const BarMenu> barMenus();
+std::span<const MenuRow> barMenuRows(const BarMenu& menu);
+
+// While an error shows the popup does not open and the settings stay as they are, so these
+// items are unavailable.
+constexpr bool unavailableInError(const MenuRow& row) {
+    return row.menu == MenuName::Popup || row.disabledOnError;
+}
+
 // A chosen id: its row (the submenu's row for an item of a filled submenu) and the value it
 // selects.
 struct MenuChoice {

@@ -1,6 +1,7 @@
 #include "ui/popup_menu.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 
 #include "ui/menu_commands.h"
@@ -35,16 +36,15 @@ void deleteItems(QMenu& menu, MenuCommand command) {
         if (row.menu == MenuName::Popup && row.command == command) deleteItem(menu, row.id);
 }
 
-// Only the marked item is checkable: a style draws an empty box beside any other checkable one.
-void check(QMenu& menu, int id) {
-    if (id == 0) return;
-    QList<QAction*> actions = menu.actions();
-    for (QAction* action : actions) {
-        if (action->data().toInt() == id) {
-            action->setCheckable(true);
-            action->setChecked(true);
-        }
-        if (QMenu* submenu = action->menu()) check(*submenu, id);
+// Only the marked items are checkable: a style draws an empty box beside any other checkable
+// one. An item whose mark stays is left alone (the setters skip an unchanged value), so a menu
+// marked again after every command tells assistive tools only of the marks that moved.
+void mark(QMenu& menu, const QList<int>& ids) {
+    for (QAction* action : menu.actions()) {
+        const bool marked = ids.contains(action->data().toInt());
+        action->setCheckable(marked);
+        action->setChecked(marked);
+        if (QMenu* submenu = action->menu()) mark(*submenu, ids);
     }
 }
 
@@ -79,6 +79,15 @@ void fillPrecision(QMenu& menu) {
     }
 }
 
+void markChoices(QMenu& menu, const PopupState& state) {
+    QList<int> ids = {checkedItem(MenuCommand::DisplayModeChoice, int(state.displayMode)),
+                      checkedItem(MenuCommand::BaseChoice, state.parseBase),
+                      checkedItem(MenuCommand::AngleChoice, int(state.angleUnit)),
+                      checkedItem(MenuCommand::PrecisionChoice, state.precision)};
+    ids.removeAll(0);
+    mark(menu, ids);
+}
+
 void prepare(QMenu& menu, const PopupState& state) {
     const int context = state.context;
     if (context == InputLineContext || context == ResultLineContext) {
@@ -111,10 +120,7 @@ void prepare(QMenu& menu, const PopupState& state) {
         }
         fillPrecision(menu);
     }
-    check(menu, checkedItem(MenuCommand::DisplayModeChoice, int(state.displayMode)));
-    check(menu, checkedItem(MenuCommand::BaseChoice, state.parseBase));
-    check(menu, checkedItem(MenuCommand::AngleChoice, int(state.angleUnit)));
-    check(menu, checkedItem(MenuCommand::PrecisionChoice, state.precision));
+    markChoices(menu, state);
 }
 
 }  // namespace
@@ -162,6 +168,27 @@ std::unique_ptr<QMenu> createPopupMenu(const PopupState& state) {
         if (row.menu == MenuName::Popup) addMenuRow(*menu, row);
     prepare(*menu, state);
     return menu;
+}
+
+QMenu* addBarMenu(QMenuBar& bar, const BarMenu& barMenu) {
+    QMenu* menu = bar.addMenu(menuText(barMenu.text));
+    menu->setObjectName(QString::number(barMenu.firstId));
+    for (const MenuRow& row : barMenuRows(barMenu)) addMenuRow(*menu, row);
+    fillPrecision(*menu);
+    return menu;
+}
+
+void prepareBarMenu(QMenu& menu, const PopupState& state, bool names) {
+    if (names) {
+        for (int submenuId : {VariablesMenu, FunctionsMenu}) {
+            QMenu* submenu = submenuOf(menu, submenuId);
+            if (!submenu) continue;
+            qDeleteAll(submenu->actions());
+            fillSymbols(menu, submenuId,
+                        submenuId == VariablesMenu ? state.variableNames : state.functionNames);
+        }
+    }
+    markChoices(menu, state);
 }
 
 QList<int> menuItemIds(const QMenu& menu) {

@@ -8,6 +8,8 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
+struct BarMenu;
 struct MenuRow;
 
 // Where the popup menu was asked for.
@@ -30,6 +32,13 @@ struct PopupState {
 // Menu 2100, loaded from its template and prepared for the state. Every action carries its
 // command id as data (separators too, so that they can be found).
 std::unique_ptr<QMenu> createPopupMenu(const PopupState& state);
+
+// A menu of the menu bar with its rows' items, the precisions filled in.
+QMenu* addBarMenu(QMenuBar& bar, const BarMenu& barMenu);
+
+// A menu of the menu bar prepared as the popup is, without trimming: with names, the symbol
+// submenus hold the user's names anew; the current choices carry the marks.
+void prepareBarMenu(QMenu& menu, const PopupState& state, bool names);
 
 // The ids of the menu's items in order, separators included; a submenu's own items follow it.
 QList<int> menuItemIds(const QMenu& menu);
