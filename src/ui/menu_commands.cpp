@@ -177,8 +177,8 @@ static_assert(oneFallbackMark());
 // Short captions: beside the system menu's they keep the menu bar one line at the window's
 // narrowest width.
 constexpr BarMenu bar[] = {
-    {"~Mode", 2101},
-    {"~Edit", 2504},
+    {QT_TRANSLATE_NOOP("Menu", "~Mode"), 2101},
+    {QT_TRANSLATE_NOOP("Menu", "~Edit"), 2504},
 };
 
 constexpr int rowIndex(int id) {

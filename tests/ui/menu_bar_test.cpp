@@ -242,8 +242,10 @@ void MenuBarTest::errorDisablesThePopupCommands() {
     }
     QCOMPARE(offered,
              QStringList({"TallyPad/Minimize", "TallyPad/Close", "TallyPad/Import symbols...",
-                          "TallyPad/Export symbols...", "TallyPad/Plot...", "TallyPad/Introduction",
-                          "TallyPad/Help contents", "TallyPad/Product information"}));
+                          "TallyPad/Export symbols...", "TallyPad/Plot...", "TallyPad/Zoom in",
+                          "TallyPad/Zoom out", "TallyPad/Actual size", "TallyPad/High contrast",
+                          "TallyPad/Introduction", "TallyPad/Help contents",
+                          "TallyPad/Product information"}));
     barItem("Mode/Scientific")
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
