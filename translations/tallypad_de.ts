@@ -147,234 +147,6 @@
         <translation>Einführung</translation>
     </message>
     <message>
-        <source>
-&lt;p&gt;TallyPad is a scientific calculator. Its window has a display of one line at the top and a
-keypad below it. You type or click an expression into the &lt;b&gt;input line&lt;/b&gt; and press
-&lt;b&gt;EXE&lt;/b&gt; or Enter; the value then takes the input line&apos;s place in the &lt;b&gt;result line&lt;/b&gt;.
-Typing a letter or a digit starts a new expression, while an operator such as
-&lt;tt&gt;+&lt;/tt&gt; continues the calculation from the answer: the input line then reads
-&lt;tt&gt;Ans+&lt;/tt&gt;. See &lt;a href=&quot;help:2001&quot;&gt;The input line&lt;/a&gt; for what you can type.&lt;/p&gt;
-
-&lt;h3&gt;The window&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;F11&lt;/b&gt;, or a double click on a free spot of the window, opens and closes the extended
-pane at the left: base keys, hexadecimal digits, word and line movement and more
-functions. The window grows to the left; its right edge stays where it is.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; folds the keypad away, leaving only the display line, and brings it back.&lt;/li&gt;
-&lt;li&gt;Drag the window by any free spot of its surface.&lt;/li&gt;
-&lt;li&gt;The right mouse button, the context-menu key or Shift+F10 opens the popup menu; walk it
-with the arrow keys, choose with Enter, close it with Esc. Over the input line
-it offers the &lt;a href=&quot;help:4014&quot;&gt;bases&lt;/a&gt;, the &lt;a href=&quot;help:4013&quot;&gt;angle units&lt;/a&gt;, your
-&lt;a href=&quot;help:3001&quot;&gt;variables and functions&lt;/a&gt; and the clipboard; over the result line the
-&lt;a href=&quot;help:4011&quot;&gt;display modes&lt;/a&gt;, the &lt;a href=&quot;help:4012&quot;&gt;precision&lt;/a&gt;, your symbols
-and the clipboard; anywhere else the modes, bases, angle units, precision and the two
-symbol editors.&lt;/li&gt;
-&lt;li&gt;The &lt;b&gt;TallyPad&lt;/b&gt; menu of the menu bar (Alt+T) holds
-&lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Import symbols and Export
-symbols&lt;/a&gt;, &lt;a href=&quot;help:4100&quot;&gt;Options&lt;/a&gt;, this introduction, the
-&lt;a href=&quot;help:contents&quot;&gt;help contents&lt;/a&gt; and &lt;a href=&quot;help:6001&quot;&gt;Product
-information&lt;/a&gt;.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows help for what has the focus, or for the highlighted menu item.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h3&gt;Keys&lt;/h3&gt;
-&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Enter, number-pad Enter&lt;/td&gt;&lt;td&gt;EXE: evaluate the input line&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;AC: clear the input line (also clears an error)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copies the result as the result line shows it, or the selected part of
-the input line&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+X, Ctrl+V&lt;/td&gt;&lt;td&gt;cut the selection, paste; a pasted line break becomes the
-statement separator &lt;tt&gt;;&lt;/tt&gt;, a pasted tab a blank&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;closes the calculator, as its Close command does&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Backspace&lt;/td&gt;&lt;td&gt;deletes the character before the caret; while a result or an error is
-shown, brings the last expression back for editing, with the caret at the error&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;DEL: deletes the character at the caret, or the recalled history entry
-when it is wholly selected; while a result is shown, deletes that result from the result
-history. Shift+Delete cuts.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Up, Down&lt;/td&gt;&lt;td&gt;step through the input history (older, newer); while a result is shown,
-through the result history&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Left, Right&lt;/td&gt;&lt;td&gt;move the caret; while a result is shown, bring the last expression back
-with the caret at its end (Left) or its start (Right)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;move the caret one word right or left&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;the key left of 1&lt;/td&gt;&lt;td&gt;types the power operator &lt;tt&gt;^&lt;/tt&gt; (the x^y key)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;number pad&lt;/td&gt;&lt;td&gt;presses the matching keypad buttons; see
-&lt;a href=&quot;help:4100&quot;&gt;Num lock sensitivity&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; and &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;type the multiplication and division signs of the
-chosen &lt;a href=&quot;help:4100&quot;&gt;standard&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-
-&lt;h3&gt;The keypad&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; and &lt;b&gt;hyp&lt;/b&gt; change the next function key: inv sin types &lt;tt&gt;asin&lt;/tt&gt;, hyp sin
-&lt;tt&gt;sinh&lt;/tt&gt;, both &lt;tt&gt;asinh&lt;/tt&gt;; inv turns x^2, x^3 and x^y into &lt;tt&gt;sqrt&lt;/tt&gt;,
-&lt;tt&gt;cbrt&lt;/tt&gt; and &lt;tt&gt;root( ; )&lt;/tt&gt;, ln into &lt;tt&gt;exp&lt;/tt&gt;, lg into &lt;tt&gt;pow10&lt;/tt&gt; and lb
-into &lt;tt&gt;pow2&lt;/tt&gt;. They stay on through EXE and go off after the next key.&lt;/li&gt;
-&lt;li&gt;While a result is shown, a function key puts its name in front of the answer:
-&lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
-&lt;li&gt;The arrow buttons do what the arrow keys do; DEL and AC do what Delete and Esc do.&lt;/li&gt;
-&lt;li&gt;In the pane, &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; and &lt;b&gt;hex&lt;/b&gt; show the value once in that base
-without changing the display mode; &lt;b&gt;b o d h&lt;/b&gt; type the base prefixes &lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt;;
-&lt;b&gt;A&lt;/b&gt; to &lt;b&gt;F&lt;/b&gt; are hexadecimal digits; &lt;b&gt;[ ]&lt;/b&gt; types a space.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h3&gt;Results and errors&lt;/h3&gt;
-&lt;p&gt;Every value becomes the answer &lt;tt&gt;Ans&lt;/tt&gt; (also &lt;tt&gt;ans&lt;/tt&gt;) and is added to the result
-history, which &lt;tt&gt;hist(n)&lt;/tt&gt; reads: &lt;tt&gt;hist 0&lt;/tt&gt; is the oldest result. Stepping past the
-oldest or newest result shows &amp;lt;No More Results&amp;gt;; one more step starts again at the
-other end.&lt;/p&gt;
-&lt;p&gt;An error shows in red in the result line. Until you press AC (or Esc) or Backspace, other
-keys and menu commands are ignored. Backspace brings the expression back with the caret where
-the error was found.&lt;/p&gt;
-&lt;p&gt;The mode, layout and window position are kept by &lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;; the
-options when the Options dialog ends with OK; your symbols whenever they change.&lt;/p&gt;
-
-&lt;h3&gt;The terminal calculator&lt;/h3&gt;
-&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; is the same calculator for a terminal. It evaluates each expression
-given on its command line, or each line of its standard input, as EXE does, and prints each
-value on a line of its own. Options come before the expressions (&lt;tt&gt;--&lt;/tt&gt; ends them):&lt;/p&gt;
-&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;angle unit (radians at first)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;display
-mode&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;parse and display base, with the Base display&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;precision, 1 to 17 (12 at first)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;keeps the newest N results, 0 for all (10000 at first);
-&lt;tt&gt;hist 0&lt;/tt&gt; is then the oldest result kept&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;number standard&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the national decimal sign (the locale&apos;s at first)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;force ISO compliance&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;put the error position and a tab in front of error
-lines&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the profile file to read, or none&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;declares the symbols of a symbol file for this run
-only&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;writes the user symbols to a file after the inputs&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the option list,
-the version&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
-option.&lt;/p&gt;
-</source>
-        <translation>
-&lt;p&gt;TallyPad ist ein wissenschaftlicher Taschenrechner. Sein Fenster hat oben eine einzeilige
-Anzeige und darunter ein Tastenfeld. Sie tippen oder klicken einen Ausdruck in die
-&lt;b&gt;Eingabezeile&lt;/b&gt; und drücken &lt;b&gt;EXE&lt;/b&gt; oder die Eingabetaste; der Wert erscheint dann anstelle
-der Eingabezeile in der &lt;b&gt;Ergebniszeile&lt;/b&gt;. Ein Buchstabe oder eine Ziffer beginnt einen neuen
-Ausdruck, ein Operator wie &lt;tt&gt;+&lt;/tt&gt; dagegen rechnet mit dem Ergebnis weiter: Die Eingabezeile
-lautet dann &lt;tt&gt;Ans+&lt;/tt&gt;. Was Sie eingeben können, steht unter
-&lt;a href=&quot;help:2001&quot;&gt;Die Eingabezeile&lt;/a&gt;.&lt;/p&gt;
-
-&lt;h3&gt;Das Fenster&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;F11&lt;/b&gt; oder ein Doppelklick auf eine freie Stelle des Fensters öffnet und schließt den
-erweiterten Bereich links: Basistasten, Hexadezimalziffern, Wort- und Zeilenbewegung und weitere
-Funktionen. Das Fenster wächst nach links; sein rechter Rand bleibt, wo er ist.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; klappt das Tastenfeld weg, sodass nur die Anzeigezeile bleibt, und holt es zurück.&lt;/li&gt;
-&lt;li&gt;Ziehen Sie das Fenster an einer beliebigen freien Stelle seiner Fläche.&lt;/li&gt;
-&lt;li&gt;Die rechte Maustaste, die Kontextmenütaste oder Umschalt+F10 öffnet das Kontextmenü; mit den
-Pfeiltasten bewegen Sie sich darin, die Eingabetaste wählt, Esc schließt es. Über der
-Eingabezeile bietet es die &lt;a href=&quot;help:4014&quot;&gt;Basen&lt;/a&gt;, die
-&lt;a href=&quot;help:4013&quot;&gt;Winkeleinheiten&lt;/a&gt;, Ihre &lt;a href=&quot;help:3001&quot;&gt;Variablen und Funktionen&lt;/a&gt;
-und die Zwischenablage; über der Ergebniszeile die &lt;a href=&quot;help:4011&quot;&gt;Anzeigemodi&lt;/a&gt;, die
-&lt;a href=&quot;help:4012&quot;&gt;Genauigkeit&lt;/a&gt;, Ihre Symbole und die Zwischenablage; überall sonst die
-Modi, Basen, Winkeleinheiten, die Genauigkeit und die beiden Symboleditoren.&lt;/li&gt;
-&lt;li&gt;Das Menü &lt;b&gt;TallyPad&lt;/b&gt; der Menüleiste (Alt+T) enthält
-&lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Symbole importieren und
-Symbole exportieren&lt;/a&gt;, &lt;a href=&quot;help:4100&quot;&gt;Optionen&lt;/a&gt;, diese Einführung, die
-&lt;a href=&quot;help:contents&quot;&gt;Hilfethemen&lt;/a&gt; und die &lt;a href=&quot;help:6001&quot;&gt;Produktinformation&lt;/a&gt;.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; zeigt die Hilfe zu dem, was den Fokus hat, oder zum markierten Menüeintrag.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h3&gt;Tasten&lt;/h3&gt;
-&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Eingabetaste, Eingabetaste des Ziffernblocks&lt;/td&gt;&lt;td&gt;EXE: die Eingabezeile auswerten&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;AC: die Eingabezeile leeren (löscht auch einen Fehler)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+C&lt;/td&gt;&lt;td&gt;kopiert das Ergebnis so, wie die Ergebniszeile es zeigt, oder den
-markierten Teil der Eingabezeile&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+X, Strg+V&lt;/td&gt;&lt;td&gt;Markierung ausschneiden, einfügen; ein eingefügter Zeilenumbruch
-wird zum Anweisungstrenner &lt;tt&gt;;&lt;/tt&gt;, ein eingefügter Tabulator zum Leerzeichen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+Q&lt;/td&gt;&lt;td&gt;schließt den Rechner wie sein Befehl Schließen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Rücktaste&lt;/td&gt;&lt;td&gt;löscht das Zeichen vor der Einfügemarke; solange ein Ergebnis oder ein
-Fehler angezeigt wird, holt sie den letzten Ausdruck zum Bearbeiten zurück, mit der
-Einfügemarke an der Fehlerstelle&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Entf&lt;/td&gt;&lt;td&gt;DEL: löscht das Zeichen an der Einfügemarke oder den zurückgeholten
-Verlaufseintrag, wenn er ganz markiert ist; solange ein Ergebnis angezeigt wird, löscht sie
-dieses Ergebnis aus dem Ergebnisverlauf. Umschalt+Entf schneidet aus.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Pfeil nach oben, nach unten&lt;/td&gt;&lt;td&gt;blättern im Eingabeverlauf (älter, neuer); solange
-ein Ergebnis angezeigt wird, im Ergebnisverlauf&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Pfeil nach links, nach rechts&lt;/td&gt;&lt;td&gt;bewegen die Einfügemarke; solange ein Ergebnis
-angezeigt wird, holen sie den letzten Ausdruck zurück, mit der Einfügemarke am Ende (links)
-oder am Anfang (rechts)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Tab, Umschalt+Tab&lt;/td&gt;&lt;td&gt;bewegen die Einfügemarke ein Wort nach rechts oder links&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;die Taste links neben der 1&lt;/td&gt;&lt;td&gt;tippt den Potenzoperator &lt;tt&gt;^&lt;/tt&gt; (die Taste
-x^y)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ziffernblock&lt;/td&gt;&lt;td&gt;drückt die passenden Tasten des Tastenfelds; siehe
-&lt;a href=&quot;help:4100&quot;&gt;Num-Taste beachten&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; und &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;tippen das Mal- und das Geteiltzeichen des gewählten
-&lt;a href=&quot;help:4100&quot;&gt;Standards&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-
-&lt;h3&gt;Das Tastenfeld&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; und &lt;b&gt;hyp&lt;/b&gt; ändern die nächste Funktionstaste: inv sin tippt &lt;tt&gt;asin&lt;/tt&gt;,
-hyp sin &lt;tt&gt;sinh&lt;/tt&gt;, beide zusammen &lt;tt&gt;asinh&lt;/tt&gt;; inv macht aus x^2, x^3 und x^y
-&lt;tt&gt;sqrt&lt;/tt&gt;, &lt;tt&gt;cbrt&lt;/tt&gt; und &lt;tt&gt;root( ; )&lt;/tt&gt;, aus ln &lt;tt&gt;exp&lt;/tt&gt;, aus lg
-&lt;tt&gt;pow10&lt;/tt&gt; und aus lb &lt;tt&gt;pow2&lt;/tt&gt;. Sie bleiben über EXE hinweg an und gehen nach der
-nächsten Taste aus.&lt;/li&gt;
-&lt;li&gt;Solange ein Ergebnis angezeigt wird, setzt eine Funktionstaste ihren Namen vor das
-Ergebnis: &lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
-&lt;li&gt;Die Pfeiltasten des Tastenfelds tun, was die Pfeiltasten der Tastatur tun; DEL und AC tun,
-was Entf und Esc tun.&lt;/li&gt;
-&lt;li&gt;Im erweiterten Bereich zeigen &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; und &lt;b&gt;hex&lt;/b&gt; den Wert
-einmal in dieser Basis, ohne den Anzeigemodus zu ändern; &lt;b&gt;b o d h&lt;/b&gt; tippen die
-Basispräfixe &lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt;; &lt;b&gt;A&lt;/b&gt; bis &lt;b&gt;F&lt;/b&gt; sind Hexadezimalziffern; &lt;b&gt;[ ]&lt;/b&gt;
-tippt ein Leerzeichen.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h3&gt;Ergebnisse und Fehler&lt;/h3&gt;
-&lt;p&gt;Jeder Wert wird zum Ergebnis &lt;tt&gt;Ans&lt;/tt&gt; (auch &lt;tt&gt;ans&lt;/tt&gt;) und kommt in den
-Ergebnisverlauf, den &lt;tt&gt;hist(n)&lt;/tt&gt; liest: &lt;tt&gt;hist 0&lt;/tt&gt; ist das älteste Ergebnis. Wer über
-das älteste oder neueste Ergebnis hinaus blättert, sieht &amp;lt;No More Results&amp;gt;; ein weiterer
-Schritt beginnt wieder am anderen Ende.&lt;/p&gt;
-&lt;p&gt;Ein Fehler erscheint rot in der Ergebniszeile. Bis Sie AC (oder Esc) oder die Rücktaste
-drücken, werden andere Tasten und Menübefehle ignoriert. Die Rücktaste holt den Ausdruck zurück,
-mit der Einfügemarke dort, wo der Fehler gefunden wurde.&lt;/p&gt;
-&lt;p&gt;Modus, Anordnung und Fensterposition behält &lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt;;
-die Optionen, wenn der Dialog Optionen mit OK endet; Ihre Symbole bei jeder Änderung.&lt;/p&gt;
-
-&lt;h3&gt;Der Rechner für das Terminal&lt;/h3&gt;
-&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; ist derselbe Rechner für ein Terminal. Er wertet jeden Ausdruck seiner
-Befehlszeile oder jede Zeile seiner Standardeingabe aus, wie EXE es tut, und gibt jeden Wert in
-einer eigenen Zeile aus. Optionen stehen vor den Ausdrücken (&lt;tt&gt;--&lt;/tt&gt; beendet sie); seine
-Texte sind englisch:&lt;/p&gt;
-&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Winkeleinheit (anfangs Bogenmaß)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Anzeigemodus&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Basis zum Lesen und Anzeigen, mit der Anzeige
-Basis&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Genauigkeit, 1 bis 17 (anfangs 12)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;behält die neuesten N Ergebnisse, 0 für alle (anfangs
-10000); &lt;tt&gt;hist 0&lt;/tt&gt; ist dann das älteste behaltene Ergebnis&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Zahlenstandard&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;das nationale Dezimalzeichen (anfangs das des
-Gebietsschemas)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;ISO-Konformität erzwingen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;setzt die Fehlerposition und einen Tabulator vor
-Fehlerzeilen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;die zu lesende Profildatei oder
-keine&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;deklariert die Symbole einer Symboldatei nur für diesen
-Lauf&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;schreibt die Benutzersymbole nach den Eingaben in eine
-Datei&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;die Liste der
-Optionen, die Version&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;Der Rückgabewert ist 0, wenn jede Eingabe gelang, 1, wenn eine fehlschlug, und 2 bei einer
-falschen Option.&lt;/p&gt;
-</translation>
-    </message>
-    <message>
         <source>The input line</source>
         <translation>Die Eingabezeile</translation>
     </message>
@@ -1099,6 +871,177 @@ Fenster.&lt;/p&gt;
         <source>Help text</source>
         <translation>Hilfetext</translation>
     </message>
+    <message>
+        <source>
+&lt;p&gt;TallyPad is a scientific calculator. Its window has a display of one line at the top and a
+keypad below it. You type or click an expression into the &lt;b&gt;input line&lt;/b&gt; and press
+&lt;b&gt;EXE&lt;/b&gt; or Enter; the value then takes the input line&apos;s place in the &lt;b&gt;result line&lt;/b&gt;.
+Typing a letter or a digit starts a new expression, while an operator such as
+&lt;tt&gt;+&lt;/tt&gt; continues the calculation from the answer: the input line then reads
+&lt;tt&gt;Ans+&lt;/tt&gt;. See &lt;a href=&quot;help:2001&quot;&gt;The input line&lt;/a&gt; for what you can type.&lt;/p&gt;
+
+&lt;h3&gt;The window&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;F11&lt;/b&gt;, or a double click on a free spot of the window, opens and closes the extended
+pane at the left: base keys, hexadecimal digits, word and line movement and more
+functions. The window grows to the left; its right edge stays where it is.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; folds the keypad away, leaving only the display line, and brings it back.&lt;/li&gt;
+&lt;li&gt;Drag the window by any free spot of its surface.&lt;/li&gt;
+&lt;li&gt;The right mouse button, the context-menu key or Shift+F10 opens the popup menu; walk it
+with the arrow keys, choose with Enter, close it with Esc. Over the input line
+it offers the &lt;a href=&quot;help:4014&quot;&gt;bases&lt;/a&gt;, the &lt;a href=&quot;help:4013&quot;&gt;angle units&lt;/a&gt;, your
+&lt;a href=&quot;help:3001&quot;&gt;variables and functions&lt;/a&gt; and the clipboard; over the result line the
+&lt;a href=&quot;help:4011&quot;&gt;display modes&lt;/a&gt;, the &lt;a href=&quot;help:4012&quot;&gt;precision&lt;/a&gt;, your symbols
+and the clipboard; anywhere else the modes, bases, angle units, precision and the two
+symbol editors.&lt;/li&gt;
+&lt;li&gt;The &lt;b&gt;TallyPad&lt;/b&gt; menu of the menu bar (Alt+T) holds
+&lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Import symbols and Export
+symbols&lt;/a&gt;, the &lt;a href=&quot;help:4030&quot;&gt;Plot&lt;/a&gt; window, &lt;a href=&quot;help:4100&quot;&gt;Options&lt;/a&gt;, this introduction, the
+&lt;a href=&quot;help:contents&quot;&gt;help contents&lt;/a&gt; and &lt;a href=&quot;help:6001&quot;&gt;Product
+information&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows help for what has the focus, or for the highlighted menu item.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Keys&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Enter, number-pad Enter&lt;/td&gt;&lt;td&gt;EXE: evaluate the input line&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;AC: clear the input line (also clears an error)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copies the result as the result line shows it, or the selected part of
+the input line&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+X, Ctrl+V&lt;/td&gt;&lt;td&gt;cut the selection, paste; a pasted line break becomes the
+statement separator &lt;tt&gt;;&lt;/tt&gt;, a pasted tab a blank&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;closes the calculator, as its Close command does&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Backspace&lt;/td&gt;&lt;td&gt;deletes the character before the caret; while a result or an error is
+shown, brings the last expression back for editing, with the caret at the error&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;DEL: deletes the character at the caret, or the recalled history entry
+when it is wholly selected; while a result is shown, deletes that result from the result
+history. Shift+Delete cuts.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Up, Down&lt;/td&gt;&lt;td&gt;step through the input history (older, newer); while a result is shown,
+through the result history&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Left, Right&lt;/td&gt;&lt;td&gt;move the caret; while a result is shown, bring the last expression back
+with the caret at its end (Left) or its start (Right)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;move the caret one word right or left&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;the key left of 1&lt;/td&gt;&lt;td&gt;types the power operator &lt;tt&gt;^&lt;/tt&gt; (the x^y key)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;number pad&lt;/td&gt;&lt;td&gt;presses the matching keypad buttons; see
+&lt;a href=&quot;help:4100&quot;&gt;Num lock sensitivity&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; and &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;type the multiplication and division signs of the
+chosen &lt;a href=&quot;help:4100&quot;&gt;standard&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+
+&lt;h3&gt;The keypad&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; and &lt;b&gt;hyp&lt;/b&gt; change the next function key: inv sin types &lt;tt&gt;asin&lt;/tt&gt;, hyp sin
+&lt;tt&gt;sinh&lt;/tt&gt;, both &lt;tt&gt;asinh&lt;/tt&gt;; inv turns x^2, x^3 and x^y into &lt;tt&gt;sqrt&lt;/tt&gt;,
+&lt;tt&gt;cbrt&lt;/tt&gt; and &lt;tt&gt;root( ; )&lt;/tt&gt;, ln into &lt;tt&gt;exp&lt;/tt&gt;, lg into &lt;tt&gt;pow10&lt;/tt&gt; and lb
+into &lt;tt&gt;pow2&lt;/tt&gt;. They stay on through EXE and go off after the next key.&lt;/li&gt;
+&lt;li&gt;While a result is shown, a function key puts its name in front of the answer:
+&lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;The arrow buttons do what the arrow keys do; DEL and AC do what Delete and Esc do.&lt;/li&gt;
+&lt;li&gt;In the pane, &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; and &lt;b&gt;hex&lt;/b&gt; show the value once in that base
+without changing the display mode; &lt;b&gt;b o d h&lt;/b&gt; type the base prefixes &lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt;;
+&lt;b&gt;A&lt;/b&gt; to &lt;b&gt;F&lt;/b&gt; are hexadecimal digits; &lt;b&gt;[ ]&lt;/b&gt; types a space.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Results and errors&lt;/h3&gt;
+&lt;p&gt;Every value becomes the answer &lt;tt&gt;Ans&lt;/tt&gt; (also &lt;tt&gt;ans&lt;/tt&gt;) and is added to the result
+history, which &lt;tt&gt;hist(n)&lt;/tt&gt; reads: &lt;tt&gt;hist 0&lt;/tt&gt; is the oldest result. Stepping past the
+oldest or newest result shows &amp;lt;No More Results&amp;gt;; one more step starts again at the
+other end.&lt;/p&gt;
+&lt;p&gt;An error shows in red in the result line. Until you press AC (or Esc) or Backspace, other
+keys and menu commands are ignored. Backspace brings the expression back with the caret where
+the error was found.&lt;/p&gt;
+&lt;p&gt;The mode, layout and window position are kept by &lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;; the
+options when the Options dialog ends with OK; your symbols whenever they change.&lt;/p&gt;
+
+&lt;h3&gt;The terminal calculator&lt;/h3&gt;
+&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; is the same calculator for a terminal. It evaluates each expression
+given on its command line, or each line of its standard input, as EXE does, and prints each
+value on a line of its own. Options come before the expressions (&lt;tt&gt;--&lt;/tt&gt; ends them):&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;angle unit (radians at first)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;display
+mode&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;parse and display base, with the Base display&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;precision, 1 to 17 (12 at first)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;keeps the newest N results, 0 for all (10000 at first);
+&lt;tt&gt;hist 0&lt;/tt&gt; is then the oldest result kept&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;number standard&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the national decimal sign (the locale&apos;s at first)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;force ISO compliance&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;put the error position and a tab in front of error
+lines&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the profile file to read, or none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;declares the symbols of a symbol file for this run
+only&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;writes the user symbols to a file after the inputs&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the option list,
+the version&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
+option.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom and contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;p&gt;&lt;b&gt;Zoom in&lt;/b&gt; (Ctrl++ or Ctrl+=) and &lt;b&gt;Zoom out&lt;/b&gt; (Ctrl+-) make the calculator window
+and its dialogs larger or smaller in steps: 100, 125, 150, 200, 250 and 300 percent. Keys,
+their captions and icons, the display and the dialogs all grow together, drawn sharp at every
+size. &lt;b&gt;Actual size&lt;/b&gt; (Ctrl+0) goes back to 100 percent. The window stays on its screen.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;High contrast&lt;/b&gt; draws every key caption and icon and the error text at least 4.5 times
+lighter or darker than what lies behind it, keeping each key&apos;s colour. The error text is made
+readable on a dark desktop theme in either setting.&lt;/p&gt;
+&lt;p&gt;The zoom and the contrast are kept for the next start as soon as they change.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;p&gt;&lt;b&gt;Plot...&lt;/b&gt; in the &lt;b&gt;TallyPad&lt;/b&gt; menu (Ctrl+G) opens the plot window beside the
+calculator. It draws up to four expressions in &lt;tt&gt;x&lt;/tt&gt;, each in its colour (blue, red,
+green, purple), over the interval from &lt;b&gt;From&lt;/b&gt; to &lt;b&gt;To&lt;/b&gt; (at first -10 to 10). Type an
+expression as in the input line, such as &lt;tt&gt;x*sin(1/x)&lt;/tt&gt; or &lt;tt&gt;tan x&lt;/tt&gt;; the name of a
+function of one argument alone, such as &lt;tt&gt;f&lt;/tt&gt; or &lt;tt&gt;sqrt&lt;/tt&gt;, plots &lt;tt&gt;f(x)&lt;/tt&gt;. The
+ends of the interval are expressions too (&lt;tt&gt;-2*pi&lt;/tt&gt;).&lt;/p&gt;
+&lt;p&gt;A plot is worked out apart from the calculator: it adds nothing to the result history,
+leaves &lt;tt&gt;Ans&lt;/tt&gt; and your variables alone, and &lt;tt&gt;x&lt;/tt&gt; is never a variable. It uses the
+current &lt;a href=&quot;help:4013&quot;&gt;angle unit&lt;/a&gt;, and its labels the current
+&lt;a href=&quot;help:4011&quot;&gt;display mode&lt;/a&gt; and decimal separator.&lt;/p&gt;
+
+&lt;h3&gt;Where a function is undefined&lt;/h3&gt;
+&lt;p&gt;Where an expression cannot be evaluated, the plot shades that stretch of the x-axis in the
+curve&apos;s colour and names the reason, as the result line would: &lt;tt&gt;sqrt(x)&lt;/tt&gt; is shaded
+from -10 to 0 with &quot;Domain error (sqrt)&quot;, &lt;tt&gt;1/x&lt;/tt&gt; at 0 with &quot;Divide by Zero&quot;. Rest the
+pointer on a shaded stretch to read its reason; the list under the plot names every one. A
+curve is never joined across a pole, a step or a failure: &lt;tt&gt;tan x&lt;/tt&gt; shows no vertical
+line at its poles, &lt;tt&gt;int(x)&lt;/tt&gt; steps.&lt;/p&gt;
+
+&lt;h3&gt;Moving around&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Left, Right, Up, Down&lt;/td&gt;&lt;td&gt;pan by a tenth of the view&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;+ and -&lt;/td&gt;&lt;td&gt;zoom in and out about the centre&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;0&lt;/td&gt;&lt;td&gt;back to the interval of From and To, with a height chosen to fit the
+curves&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;mouse wheel&lt;/td&gt;&lt;td&gt;zoom about the pointer&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;drag&lt;/td&gt;&lt;td&gt;pan&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;The line under the plot reads x and each f(x) at the crosshair, as the result line shows
+them: the crosshair follows the pointer, and after a key it stands at the centre. Alt+L shows
+the plot, Alt+V the &lt;b&gt;Values&lt;/b&gt; table, which lists x and f(x), or the reason it fails, at
+every tick of the x-axis, for reading with a screen reader.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Export PNG...&lt;/b&gt; and &lt;b&gt;Export SVG...&lt;/b&gt; save the plot as a picture at its size on the
+screen. The window&apos;s size and its expressions are kept for the next time.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -1553,6 +1496,34 @@ Fenster.&lt;/p&gt;
         <source>~Product information</source>
         <translation>~Produktinformation</translation>
     </message>
+    <message>
+        <source>P~lot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom o~ut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~Actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi~gh contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1635,6 +1606,160 @@ Fenster.&lt;/p&gt;
     <message>
         <source>Not exported, as no number can be written for their values: %1. The file names them in comment lines.</source>
         <translation>Nicht exportiert, da für ihre Werte keine Zahl geschrieben werden kann: %1. Die Datei nennt sie in Kommentarzeilen.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotView</name>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows pan, plus and minus zoom, 0 resets; the readout names the values at the crosshair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f%1(x) = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotWindow</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f&amp;%1(x) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;rom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot and values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosshair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failing intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From must be less than To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f%1: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f%1(x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

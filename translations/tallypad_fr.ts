@@ -147,238 +147,6 @@
         <translation>Introduction</translation>
     </message>
     <message>
-        <source>
-&lt;p&gt;TallyPad is a scientific calculator. Its window has a display of one line at the top and a
-keypad below it. You type or click an expression into the &lt;b&gt;input line&lt;/b&gt; and press
-&lt;b&gt;EXE&lt;/b&gt; or Enter; the value then takes the input line&apos;s place in the &lt;b&gt;result line&lt;/b&gt;.
-Typing a letter or a digit starts a new expression, while an operator such as
-&lt;tt&gt;+&lt;/tt&gt; continues the calculation from the answer: the input line then reads
-&lt;tt&gt;Ans+&lt;/tt&gt;. See &lt;a href=&quot;help:2001&quot;&gt;The input line&lt;/a&gt; for what you can type.&lt;/p&gt;
-
-&lt;h3&gt;The window&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;F11&lt;/b&gt;, or a double click on a free spot of the window, opens and closes the extended
-pane at the left: base keys, hexadecimal digits, word and line movement and more
-functions. The window grows to the left; its right edge stays where it is.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; folds the keypad away, leaving only the display line, and brings it back.&lt;/li&gt;
-&lt;li&gt;Drag the window by any free spot of its surface.&lt;/li&gt;
-&lt;li&gt;The right mouse button, the context-menu key or Shift+F10 opens the popup menu; walk it
-with the arrow keys, choose with Enter, close it with Esc. Over the input line
-it offers the &lt;a href=&quot;help:4014&quot;&gt;bases&lt;/a&gt;, the &lt;a href=&quot;help:4013&quot;&gt;angle units&lt;/a&gt;, your
-&lt;a href=&quot;help:3001&quot;&gt;variables and functions&lt;/a&gt; and the clipboard; over the result line the
-&lt;a href=&quot;help:4011&quot;&gt;display modes&lt;/a&gt;, the &lt;a href=&quot;help:4012&quot;&gt;precision&lt;/a&gt;, your symbols
-and the clipboard; anywhere else the modes, bases, angle units, precision and the two
-symbol editors.&lt;/li&gt;
-&lt;li&gt;The &lt;b&gt;TallyPad&lt;/b&gt; menu of the menu bar (Alt+T) holds
-&lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Import symbols and Export
-symbols&lt;/a&gt;, &lt;a href=&quot;help:4100&quot;&gt;Options&lt;/a&gt;, this introduction, the
-&lt;a href=&quot;help:contents&quot;&gt;help contents&lt;/a&gt; and &lt;a href=&quot;help:6001&quot;&gt;Product
-information&lt;/a&gt;.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows help for what has the focus, or for the highlighted menu item.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h3&gt;Keys&lt;/h3&gt;
-&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Enter, number-pad Enter&lt;/td&gt;&lt;td&gt;EXE: evaluate the input line&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;AC: clear the input line (also clears an error)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copies the result as the result line shows it, or the selected part of
-the input line&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+X, Ctrl+V&lt;/td&gt;&lt;td&gt;cut the selection, paste; a pasted line break becomes the
-statement separator &lt;tt&gt;;&lt;/tt&gt;, a pasted tab a blank&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;closes the calculator, as its Close command does&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Backspace&lt;/td&gt;&lt;td&gt;deletes the character before the caret; while a result or an error is
-shown, brings the last expression back for editing, with the caret at the error&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;DEL: deletes the character at the caret, or the recalled history entry
-when it is wholly selected; while a result is shown, deletes that result from the result
-history. Shift+Delete cuts.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Up, Down&lt;/td&gt;&lt;td&gt;step through the input history (older, newer); while a result is shown,
-through the result history&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Left, Right&lt;/td&gt;&lt;td&gt;move the caret; while a result is shown, bring the last expression back
-with the caret at its end (Left) or its start (Right)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;move the caret one word right or left&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;the key left of 1&lt;/td&gt;&lt;td&gt;types the power operator &lt;tt&gt;^&lt;/tt&gt; (the x^y key)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;number pad&lt;/td&gt;&lt;td&gt;presses the matching keypad buttons; see
-&lt;a href=&quot;help:4100&quot;&gt;Num lock sensitivity&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; and &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;type the multiplication and division signs of the
-chosen &lt;a href=&quot;help:4100&quot;&gt;standard&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-
-&lt;h3&gt;The keypad&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; and &lt;b&gt;hyp&lt;/b&gt; change the next function key: inv sin types &lt;tt&gt;asin&lt;/tt&gt;, hyp sin
-&lt;tt&gt;sinh&lt;/tt&gt;, both &lt;tt&gt;asinh&lt;/tt&gt;; inv turns x^2, x^3 and x^y into &lt;tt&gt;sqrt&lt;/tt&gt;,
-&lt;tt&gt;cbrt&lt;/tt&gt; and &lt;tt&gt;root( ; )&lt;/tt&gt;, ln into &lt;tt&gt;exp&lt;/tt&gt;, lg into &lt;tt&gt;pow10&lt;/tt&gt; and lb
-into &lt;tt&gt;pow2&lt;/tt&gt;. They stay on through EXE and go off after the next key.&lt;/li&gt;
-&lt;li&gt;While a result is shown, a function key puts its name in front of the answer:
-&lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
-&lt;li&gt;The arrow buttons do what the arrow keys do; DEL and AC do what Delete and Esc do.&lt;/li&gt;
-&lt;li&gt;In the pane, &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; and &lt;b&gt;hex&lt;/b&gt; show the value once in that base
-without changing the display mode; &lt;b&gt;b o d h&lt;/b&gt; type the base prefixes &lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt;;
-&lt;b&gt;A&lt;/b&gt; to &lt;b&gt;F&lt;/b&gt; are hexadecimal digits; &lt;b&gt;[ ]&lt;/b&gt; types a space.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h3&gt;Results and errors&lt;/h3&gt;
-&lt;p&gt;Every value becomes the answer &lt;tt&gt;Ans&lt;/tt&gt; (also &lt;tt&gt;ans&lt;/tt&gt;) and is added to the result
-history, which &lt;tt&gt;hist(n)&lt;/tt&gt; reads: &lt;tt&gt;hist 0&lt;/tt&gt; is the oldest result. Stepping past the
-oldest or newest result shows &amp;lt;No More Results&amp;gt;; one more step starts again at the
-other end.&lt;/p&gt;
-&lt;p&gt;An error shows in red in the result line. Until you press AC (or Esc) or Backspace, other
-keys and menu commands are ignored. Backspace brings the expression back with the caret where
-the error was found.&lt;/p&gt;
-&lt;p&gt;The mode, layout and window position are kept by &lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;; the
-options when the Options dialog ends with OK; your symbols whenever they change.&lt;/p&gt;
-
-&lt;h3&gt;The terminal calculator&lt;/h3&gt;
-&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; is the same calculator for a terminal. It evaluates each expression
-given on its command line, or each line of its standard input, as EXE does, and prints each
-value on a line of its own. Options come before the expressions (&lt;tt&gt;--&lt;/tt&gt; ends them):&lt;/p&gt;
-&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;angle unit (radians at first)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;display
-mode&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;parse and display base, with the Base display&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;precision, 1 to 17 (12 at first)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;keeps the newest N results, 0 for all (10000 at first);
-&lt;tt&gt;hist 0&lt;/tt&gt; is then the oldest result kept&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;number standard&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the national decimal sign (the locale&apos;s at first)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;force ISO compliance&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;put the error position and a tab in front of error
-lines&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the profile file to read, or none&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;declares the symbols of a symbol file for this run
-only&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;writes the user symbols to a file after the inputs&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the option list,
-the version&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
-option.&lt;/p&gt;
-</source>
-        <translation>
-&lt;p&gt;TallyPad est une calculatrice scientifique. Sa fenêtre a en haut un affichage d&apos;une ligne et
-en dessous un clavier. Vous tapez ou cliquez une expression dans la &lt;b&gt;ligne de saisie&lt;/b&gt; et
-appuyez sur &lt;b&gt;EXE&lt;/b&gt; ou sur Entrée ; la valeur prend alors la place de la ligne de saisie dans
-la &lt;b&gt;ligne de résultat&lt;/b&gt;. Une lettre ou un chiffre commence une nouvelle expression, tandis
-qu&apos;un opérateur comme &lt;tt&gt;+&lt;/tt&gt; poursuit le calcul à partir du résultat : la ligne de saisie
-affiche alors &lt;tt&gt;Ans+&lt;/tt&gt;. Ce que vous pouvez taper est décrit dans
-&lt;a href=&quot;help:2001&quot;&gt;La ligne de saisie&lt;/a&gt;.&lt;/p&gt;
-
-&lt;h3&gt;La fenêtre&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;F11&lt;/b&gt;, ou un double clic sur un endroit libre de la fenêtre, ouvre et ferme le panneau
-étendu à gauche : touches de base, chiffres hexadécimaux, déplacement par mot et par ligne et
-d&apos;autres fonctions. La fenêtre s&apos;agrandit vers la gauche ; son bord droit ne bouge pas.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; replie le clavier, ne laissant que la ligne d&apos;affichage, et le ramène.&lt;/li&gt;
-&lt;li&gt;Déplacez la fenêtre en la faisant glisser par n&apos;importe quel endroit libre de sa surface.&lt;/li&gt;
-&lt;li&gt;Le bouton droit de la souris, la touche de menu contextuel ou Maj+F10 ouvre le menu
-contextuel ; parcourez-le avec les flèches, choisissez avec Entrée, fermez-le avec Échap.
-Au-dessus de la ligne de saisie, il propose les &lt;a href=&quot;help:4014&quot;&gt;bases&lt;/a&gt;, les
-&lt;a href=&quot;help:4013&quot;&gt;unités d&apos;angle&lt;/a&gt;, vos &lt;a href=&quot;help:3001&quot;&gt;variables et fonctions&lt;/a&gt; et le
-presse-papiers ; au-dessus de la ligne de résultat, les &lt;a href=&quot;help:4011&quot;&gt;modes
-d&apos;affichage&lt;/a&gt;, la &lt;a href=&quot;help:4012&quot;&gt;précision&lt;/a&gt;, vos symboles et le presse-papiers ;
-partout ailleurs, les modes, les bases, les unités d&apos;angle, la précision et les deux éditeurs de
-symboles.&lt;/li&gt;
-&lt;li&gt;Le menu &lt;b&gt;TallyPad&lt;/b&gt; de la barre de menus (Alt+T) contient
-&lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Importer des symboles et
-Exporter des symboles&lt;/a&gt;, &lt;a href=&quot;help:4100&quot;&gt;Options&lt;/a&gt;, cette introduction, le
-&lt;a href=&quot;help:contents&quot;&gt;sommaire de l&apos;aide&lt;/a&gt; et les &lt;a href=&quot;help:6001&quot;&gt;Informations sur le
-produit&lt;/a&gt;.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; affiche l&apos;aide sur l&apos;élément qui a le focus ou sur l&apos;entrée de menu en
-surbrillance.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h3&gt;Touches&lt;/h3&gt;
-&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Entrée, Entrée du pavé numérique&lt;/td&gt;&lt;td&gt;EXE : évaluer la ligne de saisie&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Échap&lt;/td&gt;&lt;td&gt;AC : effacer la ligne de saisie (efface aussi une erreur)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copie le résultat tel que la ligne de résultat l&apos;affiche, ou la partie
-sélectionnée de la ligne de saisie&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+X, Ctrl+V&lt;/td&gt;&lt;td&gt;couper la sélection, coller ; un saut de ligne collé devient le
-séparateur d&apos;instructions &lt;tt&gt;;&lt;/tt&gt;, une tabulation collée un espace&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;ferme la calculatrice, comme sa commande Fermer&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Retour arrière&lt;/td&gt;&lt;td&gt;efface le caractère avant le curseur ; tant qu&apos;un résultat ou une
-erreur est affiché, ramène la dernière expression pour la modifier, le curseur à l&apos;endroit de
-l&apos;erreur&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Suppr&lt;/td&gt;&lt;td&gt;DEL : efface le caractère au curseur, ou l&apos;entrée d&apos;historique rappelée si
-elle est entièrement sélectionnée ; tant qu&apos;un résultat est affiché, supprime ce résultat de
-l&apos;historique des résultats. Maj+Suppr coupe.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Haut, Bas&lt;/td&gt;&lt;td&gt;parcourent l&apos;historique de saisie (plus ancien, plus récent) ; tant
-qu&apos;un résultat est affiché, l&apos;historique des résultats&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Gauche, Droite&lt;/td&gt;&lt;td&gt;déplacent le curseur ; tant qu&apos;un résultat est affiché, ramènent
-la dernière expression avec le curseur à sa fin (Gauche) ou à son début (Droite)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Tab, Maj+Tab&lt;/td&gt;&lt;td&gt;déplacent le curseur d&apos;un mot vers la droite ou la gauche&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;la touche à gauche de 1&lt;/td&gt;&lt;td&gt;tape l&apos;opérateur de puissance &lt;tt&gt;^&lt;/tt&gt; (la touche
-x^y)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;pavé numérique&lt;/td&gt;&lt;td&gt;appuie sur les touches correspondantes du clavier ; voir
-&lt;a href=&quot;help:4100&quot;&gt;Sensible au Verr. num.&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; et &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;tapent les signes de multiplication et de division de
-la &lt;a href=&quot;help:4100&quot;&gt;norme&lt;/a&gt; choisie&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-
-&lt;h3&gt;Le clavier&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; et &lt;b&gt;hyp&lt;/b&gt; modifient la touche de fonction suivante : inv sin tape
-&lt;tt&gt;asin&lt;/tt&gt;, hyp sin &lt;tt&gt;sinh&lt;/tt&gt;, les deux &lt;tt&gt;asinh&lt;/tt&gt; ; inv change x^2, x^3 et x^y en
-&lt;tt&gt;sqrt&lt;/tt&gt;, &lt;tt&gt;cbrt&lt;/tt&gt; et &lt;tt&gt;root( ; )&lt;/tt&gt;, ln en &lt;tt&gt;exp&lt;/tt&gt;, lg en &lt;tt&gt;pow10&lt;/tt&gt; et
-lb en &lt;tt&gt;pow2&lt;/tt&gt;. Elles restent actives après EXE et s&apos;éteignent après la touche
-suivante.&lt;/li&gt;
-&lt;li&gt;Tant qu&apos;un résultat est affiché, une touche de fonction place son nom devant le résultat :
-&lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
-&lt;li&gt;Les touches fléchées du clavier à l&apos;écran font ce que font les flèches ; DEL et AC font ce
-que font Suppr et Échap.&lt;/li&gt;
-&lt;li&gt;Dans le panneau, &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; et &lt;b&gt;hex&lt;/b&gt; affichent la valeur une fois
-dans cette base sans changer le mode d&apos;affichage ; &lt;b&gt;b o d h&lt;/b&gt; tapent les préfixes de base
-&lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt; ; &lt;b&gt;A&lt;/b&gt; à &lt;b&gt;F&lt;/b&gt; sont des chiffres hexadécimaux ; &lt;b&gt;[ ]&lt;/b&gt; tape un
-espace.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h3&gt;Résultats et erreurs&lt;/h3&gt;
-&lt;p&gt;Chaque valeur devient le résultat &lt;tt&gt;Ans&lt;/tt&gt; (aussi &lt;tt&gt;ans&lt;/tt&gt;) et s&apos;ajoute à
-l&apos;historique des résultats, que lit &lt;tt&gt;hist(n)&lt;/tt&gt; : &lt;tt&gt;hist 0&lt;/tt&gt; est le plus ancien
-résultat. Aller au-delà du plus ancien ou du plus récent affiche &amp;lt;No More Results&amp;gt; ; un
-pas de plus recommence à l&apos;autre bout.&lt;/p&gt;
-&lt;p&gt;Une erreur s&apos;affiche en rouge dans la ligne de résultat. Tant que vous n&apos;appuyez pas sur AC
-(ou Échap) ou sur Retour arrière, les autres touches et les commandes de menu sont ignorées.
-Retour arrière ramène l&apos;expression avec le curseur là où l&apos;erreur a été trouvée.&lt;/p&gt;
-&lt;p&gt;Le mode, la disposition et la position de la fenêtre sont conservés par
-&lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt; ; les options quand la boîte Options se termine
-par OK ; vos symboles à chaque modification.&lt;/p&gt;
-
-&lt;h3&gt;La calculatrice en terminal&lt;/h3&gt;
-&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; est la même calculatrice pour un terminal. Elle évalue chaque
-expression donnée sur sa ligne de commande, ou chaque ligne de son entrée standard, comme le
-fait EXE, et affiche chaque valeur sur sa propre ligne. Les options précèdent les expressions
-(&lt;tt&gt;--&lt;/tt&gt; les termine) ; ses textes sont en anglais :&lt;/p&gt;
-&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;unité d&apos;angle (radians au départ)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;mode
-d&apos;affichage&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;base de lecture et d&apos;affichage, avec l&apos;affichage
-Base&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;précision, de 1 à 17 (12 au départ)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;conserve les N résultats les plus récents, 0 pour tous
-(10000 au départ) ; &lt;tt&gt;hist 0&lt;/tt&gt; est alors le plus ancien résultat conservé&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;norme des nombres&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;le séparateur décimal national (celui des paramètres
-régionaux au départ)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;imposer la conformité ISO&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;place la position de l&apos;erreur et une tabulation devant les
-lignes d&apos;erreur&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;le fichier de profil à lire, ou
-aucun&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;déclare les symboles d&apos;un fichier de symboles pour cette
-exécution seulement&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;écrit les symboles utilisateur dans un fichier après les
-saisies&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;la liste des
-options, la version&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;Le code de sortie est 0 quand toutes les saisies ont réussi, 1 quand l&apos;une a échoué, 2 pour
-une option erronée.&lt;/p&gt;
-</translation>
-    </message>
-    <message>
         <source>The input line</source>
         <translation>La ligne de saisie</translation>
     </message>
@@ -1106,6 +874,177 @@ développement. La même boîte, sans son bouton OK, montre la progression du d�
         <source>Help text</source>
         <translation>Texte d&apos;aide</translation>
     </message>
+    <message>
+        <source>
+&lt;p&gt;TallyPad is a scientific calculator. Its window has a display of one line at the top and a
+keypad below it. You type or click an expression into the &lt;b&gt;input line&lt;/b&gt; and press
+&lt;b&gt;EXE&lt;/b&gt; or Enter; the value then takes the input line&apos;s place in the &lt;b&gt;result line&lt;/b&gt;.
+Typing a letter or a digit starts a new expression, while an operator such as
+&lt;tt&gt;+&lt;/tt&gt; continues the calculation from the answer: the input line then reads
+&lt;tt&gt;Ans+&lt;/tt&gt;. See &lt;a href=&quot;help:2001&quot;&gt;The input line&lt;/a&gt; for what you can type.&lt;/p&gt;
+
+&lt;h3&gt;The window&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;F11&lt;/b&gt;, or a double click on a free spot of the window, opens and closes the extended
+pane at the left: base keys, hexadecimal digits, word and line movement and more
+functions. The window grows to the left; its right edge stays where it is.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; folds the keypad away, leaving only the display line, and brings it back.&lt;/li&gt;
+&lt;li&gt;Drag the window by any free spot of its surface.&lt;/li&gt;
+&lt;li&gt;The right mouse button, the context-menu key or Shift+F10 opens the popup menu; walk it
+with the arrow keys, choose with Enter, close it with Esc. Over the input line
+it offers the &lt;a href=&quot;help:4014&quot;&gt;bases&lt;/a&gt;, the &lt;a href=&quot;help:4013&quot;&gt;angle units&lt;/a&gt;, your
+&lt;a href=&quot;help:3001&quot;&gt;variables and functions&lt;/a&gt; and the clipboard; over the result line the
+&lt;a href=&quot;help:4011&quot;&gt;display modes&lt;/a&gt;, the &lt;a href=&quot;help:4012&quot;&gt;precision&lt;/a&gt;, your symbols
+and the clipboard; anywhere else the modes, bases, angle units, precision and the two
+symbol editors.&lt;/li&gt;
+&lt;li&gt;The &lt;b&gt;TallyPad&lt;/b&gt; menu of the menu bar (Alt+T) holds
+&lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Import symbols and Export
+symbols&lt;/a&gt;, the &lt;a href=&quot;help:4030&quot;&gt;Plot&lt;/a&gt; window, &lt;a href=&quot;help:4100&quot;&gt;Options&lt;/a&gt;, this introduction, the
+&lt;a href=&quot;help:contents&quot;&gt;help contents&lt;/a&gt; and &lt;a href=&quot;help:6001&quot;&gt;Product
+information&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows help for what has the focus, or for the highlighted menu item.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Keys&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Enter, number-pad Enter&lt;/td&gt;&lt;td&gt;EXE: evaluate the input line&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;AC: clear the input line (also clears an error)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copies the result as the result line shows it, or the selected part of
+the input line&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+X, Ctrl+V&lt;/td&gt;&lt;td&gt;cut the selection, paste; a pasted line break becomes the
+statement separator &lt;tt&gt;;&lt;/tt&gt;, a pasted tab a blank&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;closes the calculator, as its Close command does&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Backspace&lt;/td&gt;&lt;td&gt;deletes the character before the caret; while a result or an error is
+shown, brings the last expression back for editing, with the caret at the error&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Delete&lt;/td&gt;&lt;td&gt;DEL: deletes the character at the caret, or the recalled history entry
+when it is wholly selected; while a result is shown, deletes that result from the result
+history. Shift+Delete cuts.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Up, Down&lt;/td&gt;&lt;td&gt;step through the input history (older, newer); while a result is shown,
+through the result history&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Left, Right&lt;/td&gt;&lt;td&gt;move the caret; while a result is shown, bring the last expression back
+with the caret at its end (Left) or its start (Right)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Tab, Shift+Tab&lt;/td&gt;&lt;td&gt;move the caret one word right or left&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;the key left of 1&lt;/td&gt;&lt;td&gt;types the power operator &lt;tt&gt;^&lt;/tt&gt; (the x^y key)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;number pad&lt;/td&gt;&lt;td&gt;presses the matching keypad buttons; see
+&lt;a href=&quot;help:4100&quot;&gt;Num lock sensitivity&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; and &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;type the multiplication and division signs of the
+chosen &lt;a href=&quot;help:4100&quot;&gt;standard&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+
+&lt;h3&gt;The keypad&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; and &lt;b&gt;hyp&lt;/b&gt; change the next function key: inv sin types &lt;tt&gt;asin&lt;/tt&gt;, hyp sin
+&lt;tt&gt;sinh&lt;/tt&gt;, both &lt;tt&gt;asinh&lt;/tt&gt;; inv turns x^2, x^3 and x^y into &lt;tt&gt;sqrt&lt;/tt&gt;,
+&lt;tt&gt;cbrt&lt;/tt&gt; and &lt;tt&gt;root( ; )&lt;/tt&gt;, ln into &lt;tt&gt;exp&lt;/tt&gt;, lg into &lt;tt&gt;pow10&lt;/tt&gt; and lb
+into &lt;tt&gt;pow2&lt;/tt&gt;. They stay on through EXE and go off after the next key.&lt;/li&gt;
+&lt;li&gt;While a result is shown, a function key puts its name in front of the answer:
+&lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;The arrow buttons do what the arrow keys do; DEL and AC do what Delete and Esc do.&lt;/li&gt;
+&lt;li&gt;In the pane, &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; and &lt;b&gt;hex&lt;/b&gt; show the value once in that base
+without changing the display mode; &lt;b&gt;b o d h&lt;/b&gt; type the base prefixes &lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt;;
+&lt;b&gt;A&lt;/b&gt; to &lt;b&gt;F&lt;/b&gt; are hexadecimal digits; &lt;b&gt;[ ]&lt;/b&gt; types a space.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Results and errors&lt;/h3&gt;
+&lt;p&gt;Every value becomes the answer &lt;tt&gt;Ans&lt;/tt&gt; (also &lt;tt&gt;ans&lt;/tt&gt;) and is added to the result
+history, which &lt;tt&gt;hist(n)&lt;/tt&gt; reads: &lt;tt&gt;hist 0&lt;/tt&gt; is the oldest result. Stepping past the
+oldest or newest result shows &amp;lt;No More Results&amp;gt;; one more step starts again at the
+other end.&lt;/p&gt;
+&lt;p&gt;An error shows in red in the result line. Until you press AC (or Esc) or Backspace, other
+keys and menu commands are ignored. Backspace brings the expression back with the caret where
+the error was found.&lt;/p&gt;
+&lt;p&gt;The mode, layout and window position are kept by &lt;a href=&quot;help:4019&quot;&gt;Save settings&lt;/a&gt;; the
+options when the Options dialog ends with OK; your symbols whenever they change.&lt;/p&gt;
+
+&lt;h3&gt;The terminal calculator&lt;/h3&gt;
+&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; is the same calculator for a terminal. It evaluates each expression
+given on its command line, or each line of its standard input, as EXE does, and prints each
+value on a line of its own. Options come before the expressions (&lt;tt&gt;--&lt;/tt&gt; ends them):&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;angle unit (radians at first)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;display
+mode&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;parse and display base, with the Base display&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;precision, 1 to 17 (12 at first)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;keeps the newest N results, 0 for all (10000 at first);
+&lt;tt&gt;hist 0&lt;/tt&gt; is then the oldest result kept&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;number standard&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the national decimal sign (the locale&apos;s at first)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;force ISO compliance&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;put the error position and a tab in front of error
+lines&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the profile file to read, or none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;declares the symbols of a symbol file for this run
+only&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;writes the user symbols to a file after the inputs&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the option list,
+the version&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
+option.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom and contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;p&gt;&lt;b&gt;Zoom in&lt;/b&gt; (Ctrl++ or Ctrl+=) and &lt;b&gt;Zoom out&lt;/b&gt; (Ctrl+-) make the calculator window
+and its dialogs larger or smaller in steps: 100, 125, 150, 200, 250 and 300 percent. Keys,
+their captions and icons, the display and the dialogs all grow together, drawn sharp at every
+size. &lt;b&gt;Actual size&lt;/b&gt; (Ctrl+0) goes back to 100 percent. The window stays on its screen.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;High contrast&lt;/b&gt; draws every key caption and icon and the error text at least 4.5 times
+lighter or darker than what lies behind it, keeping each key&apos;s colour. The error text is made
+readable on a dark desktop theme in either setting.&lt;/p&gt;
+&lt;p&gt;The zoom and the contrast are kept for the next start as soon as they change.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+&lt;p&gt;&lt;b&gt;Plot...&lt;/b&gt; in the &lt;b&gt;TallyPad&lt;/b&gt; menu (Ctrl+G) opens the plot window beside the
+calculator. It draws up to four expressions in &lt;tt&gt;x&lt;/tt&gt;, each in its colour (blue, red,
+green, purple), over the interval from &lt;b&gt;From&lt;/b&gt; to &lt;b&gt;To&lt;/b&gt; (at first -10 to 10). Type an
+expression as in the input line, such as &lt;tt&gt;x*sin(1/x)&lt;/tt&gt; or &lt;tt&gt;tan x&lt;/tt&gt;; the name of a
+function of one argument alone, such as &lt;tt&gt;f&lt;/tt&gt; or &lt;tt&gt;sqrt&lt;/tt&gt;, plots &lt;tt&gt;f(x)&lt;/tt&gt;. The
+ends of the interval are expressions too (&lt;tt&gt;-2*pi&lt;/tt&gt;).&lt;/p&gt;
+&lt;p&gt;A plot is worked out apart from the calculator: it adds nothing to the result history,
+leaves &lt;tt&gt;Ans&lt;/tt&gt; and your variables alone, and &lt;tt&gt;x&lt;/tt&gt; is never a variable. It uses the
+current &lt;a href=&quot;help:4013&quot;&gt;angle unit&lt;/a&gt;, and its labels the current
+&lt;a href=&quot;help:4011&quot;&gt;display mode&lt;/a&gt; and decimal separator.&lt;/p&gt;
+
+&lt;h3&gt;Where a function is undefined&lt;/h3&gt;
+&lt;p&gt;Where an expression cannot be evaluated, the plot shades that stretch of the x-axis in the
+curve&apos;s colour and names the reason, as the result line would: &lt;tt&gt;sqrt(x)&lt;/tt&gt; is shaded
+from -10 to 0 with &quot;Domain error (sqrt)&quot;, &lt;tt&gt;1/x&lt;/tt&gt; at 0 with &quot;Divide by Zero&quot;. Rest the
+pointer on a shaded stretch to read its reason; the list under the plot names every one. A
+curve is never joined across a pole, a step or a failure: &lt;tt&gt;tan x&lt;/tt&gt; shows no vertical
+line at its poles, &lt;tt&gt;int(x)&lt;/tt&gt; steps.&lt;/p&gt;
+
+&lt;h3&gt;Moving around&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Left, Right, Up, Down&lt;/td&gt;&lt;td&gt;pan by a tenth of the view&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;+ and -&lt;/td&gt;&lt;td&gt;zoom in and out about the centre&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;0&lt;/td&gt;&lt;td&gt;back to the interval of From and To, with a height chosen to fit the
+curves&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;mouse wheel&lt;/td&gt;&lt;td&gt;zoom about the pointer&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;drag&lt;/td&gt;&lt;td&gt;pan&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;The line under the plot reads x and each f(x) at the crosshair, as the result line shows
+them: the crosshair follows the pointer, and after a key it stands at the centre. Alt+L shows
+the plot, Alt+V the &lt;b&gt;Values&lt;/b&gt; table, which lists x and f(x), or the reason it fails, at
+every tick of the x-axis, for reading with a screen reader.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Export PNG...&lt;/b&gt; and &lt;b&gt;Export SVG...&lt;/b&gt; save the plot as a picture at its size on the
+screen. The window&apos;s size and its expressions are kept for the next time.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -1560,6 +1499,34 @@ développement. La même boîte, sans son bouton OK, montre la progression du d�
         <source>~Product information</source>
         <translation>Informations sur le ~produit</translation>
     </message>
+    <message>
+        <source>P~lot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom o~ut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~Actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi~gh contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1642,6 +1609,160 @@ développement. La même boîte, sans son bouton OK, montre la progression du d�
     <message>
         <source>Not exported, as no number can be written for their values: %1. The file names them in comment lines.</source>
         <translation>Non exportées, car aucun nombre ne peut être écrit pour leurs valeurs : %1. Le fichier les cite dans des lignes de commentaire.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotView</name>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrows pan, plus and minus zoom, 0 resets; the readout names the values at the crosshair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f%1(x) = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotWindow</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f&amp;%1(x) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;rom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;lot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot and values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crosshair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failing intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From must be less than To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f%1: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f%1(x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
