@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,10 +27,19 @@ std::string section(const std::string& page, const std::string& name) {
 
 // The names set in bold, as the page writes a function or constant: \fBname\fR.
 std::set<std::string> boldNames(const std::string& text) {
-    static const std::regex bold(R"(\\fB([A-Za-z_][A-Za-z_0-9]*)\\fR)");
+    const auto isStart = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    };
+    const auto isName = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
     std::set<std::string> names;
-    for (std::sregex_iterator it(text.begin(), text.end(), bold), end; it != end; ++it)
-        names.insert((*it)[1]);
+    for (std::size_t at = text.find("\\fB"); at != std::string::npos; at = text.find("\\fB", at)) {
+        at += 3;
+        std::size_t end = at;
+        while (end < text.size() && (end == at ? isStart(text[end]) : isName(text[end]))) ++end;
+        if (end > at && text.compare(end, 3, "\\fR") == 0) names.insert(text.substr(at, end - at));
+    }
     return names;
 }
 
