@@ -980,11 +980,128 @@ the version&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
 option.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;TallyPad ist ein wissenschaftlicher Taschenrechner. Sein Fenster hat oben eine einzeilige
+Anzeige und darunter ein Tastenfeld. Sie tippen oder klicken einen Ausdruck in die
+&lt;b&gt;Eingabezeile&lt;/b&gt; und drücken &lt;b&gt;EXE&lt;/b&gt; oder die Eingabetaste; der Wert erscheint dann anstelle
+der Eingabezeile in der &lt;b&gt;Ergebniszeile&lt;/b&gt;. Ein Buchstabe oder eine Ziffer beginnt einen neuen
+Ausdruck, ein Operator wie &lt;tt&gt;+&lt;/tt&gt; dagegen rechnet mit dem Ergebnis weiter: Die Eingabezeile
+lautet dann &lt;tt&gt;Ans+&lt;/tt&gt;. Was Sie eingeben können, steht unter
+&lt;a href=&quot;help:2001&quot;&gt;Die Eingabezeile&lt;/a&gt;.&lt;/p&gt;
+
+&lt;h3&gt;Das Fenster&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;F11&lt;/b&gt; oder ein Doppelklick auf eine freie Stelle des Fensters öffnet und schließt den
+erweiterten Bereich links: Basistasten, Hexadezimalziffern, Wort- und Zeilenbewegung und weitere
+Funktionen. Das Fenster wächst nach links; sein rechter Rand bleibt, wo er ist.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; klappt das Tastenfeld weg, sodass nur die Anzeigezeile bleibt, und holt es zurück.&lt;/li&gt;
+&lt;li&gt;Ziehen Sie das Fenster an einer beliebigen freien Stelle seiner Fläche.&lt;/li&gt;
+&lt;li&gt;Die rechte Maustaste, die Kontextmenütaste oder Umschalt+F10 öffnet das Kontextmenü; mit den
+Pfeiltasten bewegen Sie sich darin, die Eingabetaste wählt, Esc schließt es. Über der
+Eingabezeile bietet es die &lt;a href=&quot;help:4014&quot;&gt;Basen&lt;/a&gt;, die
+&lt;a href=&quot;help:4013&quot;&gt;Winkeleinheiten&lt;/a&gt;, Ihre &lt;a href=&quot;help:3001&quot;&gt;Variablen und Funktionen&lt;/a&gt;
+und die Zwischenablage; über der Ergebniszeile die &lt;a href=&quot;help:4011&quot;&gt;Anzeigemodi&lt;/a&gt;, die
+&lt;a href=&quot;help:4012&quot;&gt;Genauigkeit&lt;/a&gt;, Ihre Symbole und die Zwischenablage; überall sonst die
+Modi, Basen, Winkeleinheiten, die Genauigkeit und die beiden Symboleditoren.&lt;/li&gt;
+&lt;li&gt;Das Menü &lt;b&gt;TallyPad&lt;/b&gt; der Menüleiste (Alt+T) enthält
+&lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Symbole importieren und
+Symbole exportieren&lt;/a&gt;, das Fenster &lt;a href=&quot;help:4030&quot;&gt;Graph&lt;/a&gt;, &lt;a href=&quot;help:4100&quot;&gt;Optionen&lt;/a&gt;, diese Einführung, die
+&lt;a href=&quot;help:contents&quot;&gt;Hilfethemen&lt;/a&gt; und die &lt;a href=&quot;help:6001&quot;&gt;Produktinformation&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; zeigt die Hilfe zu dem, was den Fokus hat, oder zum markierten Menüeintrag.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Tasten&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Eingabetaste, Eingabetaste des Ziffernblocks&lt;/td&gt;&lt;td&gt;EXE: die Eingabezeile auswerten&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;AC: die Eingabezeile leeren (löscht auch einen Fehler)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+C&lt;/td&gt;&lt;td&gt;kopiert das Ergebnis so, wie die Ergebniszeile es zeigt, oder den
+markierten Teil der Eingabezeile&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+X, Strg+V&lt;/td&gt;&lt;td&gt;Markierung ausschneiden, einfügen; ein eingefügter Zeilenumbruch
+wird zum Anweisungstrenner &lt;tt&gt;;&lt;/tt&gt;, ein eingefügter Tabulator zum Leerzeichen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Q&lt;/td&gt;&lt;td&gt;schließt den Rechner wie sein Befehl Schließen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Rücktaste&lt;/td&gt;&lt;td&gt;löscht das Zeichen vor der Einfügemarke; solange ein Ergebnis oder ein
+Fehler angezeigt wird, holt sie den letzten Ausdruck zum Bearbeiten zurück, mit der
+Einfügemarke an der Fehlerstelle&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Entf&lt;/td&gt;&lt;td&gt;DEL: löscht das Zeichen an der Einfügemarke oder den zurückgeholten
+Verlaufseintrag, wenn er ganz markiert ist; solange ein Ergebnis angezeigt wird, löscht sie
+dieses Ergebnis aus dem Ergebnisverlauf. Umschalt+Entf schneidet aus.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Pfeil nach oben, nach unten&lt;/td&gt;&lt;td&gt;blättern im Eingabeverlauf (älter, neuer); solange
+ein Ergebnis angezeigt wird, im Ergebnisverlauf&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Pfeil nach links, nach rechts&lt;/td&gt;&lt;td&gt;bewegen die Einfügemarke; solange ein Ergebnis
+angezeigt wird, holen sie den letzten Ausdruck zurück, mit der Einfügemarke am Ende (links)
+oder am Anfang (rechts)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Tab, Umschalt+Tab&lt;/td&gt;&lt;td&gt;bewegen die Einfügemarke ein Wort nach rechts oder links&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;die Taste links neben der 1&lt;/td&gt;&lt;td&gt;tippt den Potenzoperator &lt;tt&gt;^&lt;/tt&gt; (die Taste
+x^y)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ziffernblock&lt;/td&gt;&lt;td&gt;drückt die passenden Tasten des Tastenfelds; siehe
+&lt;a href=&quot;help:4100&quot;&gt;Num-Taste beachten&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; und &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;tippen das Mal- und das Geteiltzeichen des gewählten
+&lt;a href=&quot;help:4100&quot;&gt;Standards&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+
+&lt;h3&gt;Das Tastenfeld&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; und &lt;b&gt;hyp&lt;/b&gt; ändern die nächste Funktionstaste: inv sin tippt &lt;tt&gt;asin&lt;/tt&gt;,
+hyp sin &lt;tt&gt;sinh&lt;/tt&gt;, beide zusammen &lt;tt&gt;asinh&lt;/tt&gt;; inv macht aus x^2, x^3 und x^y
+&lt;tt&gt;sqrt&lt;/tt&gt;, &lt;tt&gt;cbrt&lt;/tt&gt; und &lt;tt&gt;root( ; )&lt;/tt&gt;, aus ln &lt;tt&gt;exp&lt;/tt&gt;, aus lg
+&lt;tt&gt;pow10&lt;/tt&gt; und aus lb &lt;tt&gt;pow2&lt;/tt&gt;. Sie bleiben über EXE hinweg an und gehen nach der
+nächsten Taste aus.&lt;/li&gt;
+&lt;li&gt;Solange ein Ergebnis angezeigt wird, setzt eine Funktionstaste ihren Namen vor das
+Ergebnis: &lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Die Pfeiltasten des Tastenfelds tun, was die Pfeiltasten der Tastatur tun; DEL und AC tun,
+was Entf und Esc tun.&lt;/li&gt;
+&lt;li&gt;Im erweiterten Bereich zeigen &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; und &lt;b&gt;hex&lt;/b&gt; den Wert
+einmal in dieser Basis, ohne den Anzeigemodus zu ändern; &lt;b&gt;b o d h&lt;/b&gt; tippen die
+Basispräfixe &lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt;; &lt;b&gt;A&lt;/b&gt; bis &lt;b&gt;F&lt;/b&gt; sind Hexadezimalziffern; &lt;b&gt;[ ]&lt;/b&gt;
+tippt ein Leerzeichen.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Ergebnisse und Fehler&lt;/h3&gt;
+&lt;p&gt;Jeder Wert wird zum Ergebnis &lt;tt&gt;Ans&lt;/tt&gt; (auch &lt;tt&gt;ans&lt;/tt&gt;) und kommt in den
+Ergebnisverlauf, den &lt;tt&gt;hist(n)&lt;/tt&gt; liest: &lt;tt&gt;hist 0&lt;/tt&gt; ist das älteste Ergebnis. Wer über
+das älteste oder neueste Ergebnis hinaus blättert, sieht &amp;lt;No More Results&amp;gt;; ein weiterer
+Schritt beginnt wieder am anderen Ende.&lt;/p&gt;
+&lt;p&gt;Ein Fehler erscheint rot in der Ergebniszeile. Bis Sie AC (oder Esc) oder die Rücktaste
+drücken, werden andere Tasten und Menübefehle ignoriert. Die Rücktaste holt den Ausdruck zurück,
+mit der Einfügemarke dort, wo der Fehler gefunden wurde.&lt;/p&gt;
+&lt;p&gt;Modus, Anordnung und Fensterposition behält &lt;a href=&quot;help:4019&quot;&gt;Einstellungen speichern&lt;/a&gt;;
+die Optionen, wenn der Dialog Optionen mit OK endet; Ihre Symbole bei jeder Änderung.&lt;/p&gt;
+
+&lt;h3&gt;Der Rechner für das Terminal&lt;/h3&gt;
+&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; ist derselbe Rechner für ein Terminal. Er wertet jeden Ausdruck seiner
+Befehlszeile oder jede Zeile seiner Standardeingabe aus, wie EXE es tut, und gibt jeden Wert in
+einer eigenen Zeile aus. Optionen stehen vor den Ausdrücken (&lt;tt&gt;--&lt;/tt&gt; beendet sie); seine
+Texte sind englisch:&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Winkeleinheit (anfangs Bogenmaß)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Anzeigemodus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Basis zum Lesen und Anzeigen, mit der Anzeige
+Basis&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Genauigkeit, 1 bis 17 (anfangs 12)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;behält die neuesten N Ergebnisse, 0 für alle (anfangs
+10000); &lt;tt&gt;hist 0&lt;/tt&gt; ist dann das älteste behaltene Ergebnis&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;Zahlenstandard&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;das nationale Dezimalzeichen (anfangs das des
+Gebietsschemas)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;ISO-Konformität erzwingen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;setzt die Fehlerposition und einen Tabulator vor
+Fehlerzeilen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;die zu lesende Profildatei oder
+keine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;deklariert die Symbole einer Symboldatei nur für diesen
+Lauf&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;schreibt die Benutzersymbole nach den Eingaben in eine
+Datei&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;die Liste der
+Optionen, die Version&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Der Rückgabewert ist 0, wenn jede Eingabe gelang, 1, wenn eine fehlschlug, und 2 bei einer
+falschen Option.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Zoom and contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom und Kontrast</translation>
     </message>
     <message>
         <source>
@@ -997,11 +1114,22 @@ lighter or darker than what lies behind it, keeping each key&apos;s colour. The 
 readable on a dark desktop theme in either setting.&lt;/p&gt;
 &lt;p&gt;The zoom and the contrast are kept for the next start as soon as they change.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Vergrößern&lt;/b&gt; (Strg++ oder Strg+=) und &lt;b&gt;Verkleinern&lt;/b&gt; (Strg+-) machen das
+Rechnerfenster und seine Dialoge stufenweise größer oder kleiner: 100, 125, 150, 200, 250 und
+300 Prozent. Tasten, ihre Beschriftungen und Bilder, die Anzeige und die Dialoge wachsen
+gemeinsam und werden in jeder Größe scharf gezeichnet. &lt;b&gt;Originalgröße&lt;/b&gt; (Strg+0) kehrt zu
+100 Prozent zurück. Das Fenster bleibt auf seinem Bildschirm.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Hoher Kontrast&lt;/b&gt; zeichnet jede Tastenbeschriftung, jedes Tastenbild und den Fehlertext
+mindestens 4,5-mal heller oder dunkler als das, was dahinter liegt, und behält dabei die Farbe
+jeder Taste. Der Fehlertext bleibt in beiden Einstellungen auch bei einem dunklen
+Desktop-Design lesbar.&lt;/p&gt;
+&lt;p&gt;Zoom und Kontrast werden für den nächsten Start gespeichert, sobald sie sich ändern.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>
@@ -1040,7 +1168,45 @@ every tick of the x-axis, for reading with a screen reader.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Export PNG...&lt;/b&gt; and &lt;b&gt;Export SVG...&lt;/b&gt; save the plot as a picture at its size on the
 screen. The window&apos;s size and its expressions are kept for the next time.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Graph...&lt;/b&gt; im Menü &lt;b&gt;TallyPad&lt;/b&gt; (Strg+G) öffnet das Fenster Graph neben dem Rechner.
+Es zeichnet bis zu vier Ausdrücke in &lt;tt&gt;x&lt;/tt&gt;, jeden in seiner Farbe (blau, rot, grün,
+violett), über dem Intervall von &lt;b&gt;Von&lt;/b&gt; bis &lt;b&gt;Bis&lt;/b&gt; (anfangs -10 bis 10). Geben Sie einen
+Ausdruck wie in der Eingabezeile ein, etwa &lt;tt&gt;x*sin(1/x)&lt;/tt&gt; oder &lt;tt&gt;tan x&lt;/tt&gt;; der Name
+einer Funktion eines Arguments allein, etwa &lt;tt&gt;f&lt;/tt&gt; oder &lt;tt&gt;sqrt&lt;/tt&gt;, zeichnet
+&lt;tt&gt;f(x)&lt;/tt&gt;. Auch die Enden des Intervalls sind Ausdrücke (&lt;tt&gt;-2*pi&lt;/tt&gt;).&lt;/p&gt;
+&lt;p&gt;Ein Graph wird getrennt vom Rechner berechnet: Er fügt dem Ergebnisverlauf nichts hinzu,
+lässt &lt;tt&gt;Ans&lt;/tt&gt; und Ihre Variablen unberührt, und &lt;tt&gt;x&lt;/tt&gt; ist nie eine Variable. Er
+verwendet die aktuelle &lt;a href=&quot;help:4013&quot;&gt;Winkeleinheit&lt;/a&gt;, seine Beschriftungen den aktuellen
+&lt;a href=&quot;help:4011&quot;&gt;Anzeigemodus&lt;/a&gt; und das aktuelle Dezimaltrennzeichen.&lt;/p&gt;
+
+&lt;h3&gt;Wo eine Funktion nicht definiert ist&lt;/h3&gt;
+&lt;p&gt;Wo ein Ausdruck nicht ausgewertet werden kann, schattiert der Graph diesen Abschnitt der
+x-Achse in der Farbe der Kurve und nennt den Grund, wie es die Ergebniszeile täte:
+&lt;tt&gt;sqrt(x)&lt;/tt&gt; ist von -10 bis 0 mit „Domain error (sqrt)“ schattiert, &lt;tt&gt;1/x&lt;/tt&gt; bei 0 mit
+„Divide by Zero“. Lassen Sie den Mauszeiger auf einem schattierten Abschnitt ruhen, um seinen
+Grund zu lesen; die Liste unter dem Graphen nennt jeden. Eine Kurve wird nie über einen Pol,
+einen Sprung oder einen Fehler hinweg verbunden: &lt;tt&gt;tan x&lt;/tt&gt; zeigt an seinen Polen keine
+senkrechte Linie, &lt;tt&gt;int(x)&lt;/tt&gt; springt in Stufen.&lt;/p&gt;
+
+&lt;h3&gt;Bewegen&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Pfeil nach links, rechts, oben, unten&lt;/td&gt;&lt;td&gt;verschieben um ein Zehntel der
+Ansicht&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;+ und -&lt;/td&gt;&lt;td&gt;vergrößern und verkleinern um die Mitte&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;0&lt;/td&gt;&lt;td&gt;zurück zum Intervall von Von und Bis, mit einer Höhe, in die die Kurven
+passen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Mausrad&lt;/td&gt;&lt;td&gt;zoomt um den Mauszeiger&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ziehen&lt;/td&gt;&lt;td&gt;verschiebt&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Die Zeile unter dem Graphen nennt x und jedes f(x) am Fadenkreuz, so wie die Ergebniszeile sie
+zeigt: Das Fadenkreuz folgt dem Mauszeiger und steht nach einer Taste in der Mitte. Alt+G zeigt
+den Graphen, Alt+W die Tabelle &lt;b&gt;Werte&lt;/b&gt;, die an jedem Teilstrich der x-Achse x und f(x) oder
+den Grund des Fehlschlags auflistet, zum Lesen mit einem Bildschirmleser.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;PNG exportieren...&lt;/b&gt; und &lt;b&gt;SVG exportieren...&lt;/b&gt; speichern den Graphen als Bild in
+seiner Größe auf dem Bildschirm. Die Größe des Fensters und seine Ausdrücke bleiben für das
+nächste Mal erhalten.&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
@@ -1498,31 +1664,31 @@ screen. The window&apos;s size and its expressions are kept for the next time.&l
     </message>
     <message>
         <source>P~lot...</source>
-        <translation type="unfinished"></translation>
+        <translation>~Graph...</translation>
     </message>
     <message>
         <source>~Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>~Vergrößern</translation>
     </message>
     <message>
         <source>Zoom o~ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver~kleinern</translation>
     </message>
     <message>
         <source>~Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>O~riginalgröße</translation>
     </message>
     <message>
         <source>Hi~gh contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Kon~trast</translation>
     </message>
     <message>
         <source>~Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>~Modi</translation>
     </message>
     <message>
         <source>~Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>~Werte</translation>
     </message>
 </context>
 <context>
@@ -1612,154 +1778,154 @@ screen. The window&apos;s size and its expressions are kept for the next time.&l
     <name>PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>Arrows pan, plus and minus zoom, 0 resets; the readout names the values at the crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltasten verschieben, Plus und Minus zoomen, 0 stellt zurück; die Zeile darunter nennt die Werte am Fadenkreuz</translation>
     </message>
     <message>
         <source>x = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>f%1(x) = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1(x) = %2</translation>
     </message>
     <message>
         <source>f%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1: %2</translation>
     </message>
 </context>
 <context>
     <name>PlotWindow</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blau</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>violett</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>Expression %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck %1, %2</translation>
     </message>
     <message>
         <source>f&amp;%1(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>f&amp;%1(x) =</translation>
     </message>
     <message>
         <source>F&amp;rom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von</translation>
     </message>
     <message>
         <source>&amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis</translation>
     </message>
     <message>
         <source>Export &amp;SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SVG exportieren...</translation>
     </message>
     <message>
         <source>Export &amp;PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PNG exportieren...</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte</translation>
     </message>
     <message>
         <source>P&amp;lot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graph</translation>
     </message>
     <message>
         <source>&amp;Values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werte</translation>
     </message>
     <message>
         <source>Plot and values</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph und Werte</translation>
     </message>
     <message>
         <source>Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuz</translation>
     </message>
     <message>
         <source>Failing intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle mit Fehlern</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>From must be less than To</source>
-        <translation type="unfinished"></translation>
+        <translation>Von muss kleiner als Bis sein</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>f%1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1: %2: %3</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>f%1(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1(x)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bilder (*.svg)</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG exportieren</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG exportieren</translation>
     </message>
     <message>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

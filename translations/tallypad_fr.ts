@@ -983,11 +983,132 @@ the version&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The exit status is 0 when every input succeeded, 1 when any failed, 2 for a wrong
 option.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;TallyPad est une calculatrice scientifique. Sa fenêtre a en haut un affichage d&apos;une ligne et
+en dessous un clavier. Vous tapez ou cliquez une expression dans la &lt;b&gt;ligne de saisie&lt;/b&gt; et
+appuyez sur &lt;b&gt;EXE&lt;/b&gt; ou sur Entrée ; la valeur prend alors la place de la ligne de saisie dans
+la &lt;b&gt;ligne de résultat&lt;/b&gt;. Une lettre ou un chiffre commence une nouvelle expression, tandis
+qu&apos;un opérateur comme &lt;tt&gt;+&lt;/tt&gt; poursuit le calcul à partir du résultat : la ligne de saisie
+affiche alors &lt;tt&gt;Ans+&lt;/tt&gt;. Ce que vous pouvez taper est décrit dans
+&lt;a href=&quot;help:2001&quot;&gt;La ligne de saisie&lt;/a&gt;.&lt;/p&gt;
+
+&lt;h3&gt;La fenêtre&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;F11&lt;/b&gt;, ou un double clic sur un endroit libre de la fenêtre, ouvre et ferme le panneau
+étendu à gauche : touches de base, chiffres hexadécimaux, déplacement par mot et par ligne et
+d&apos;autres fonctions. La fenêtre s&apos;agrandit vers la gauche ; son bord droit ne bouge pas.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F12&lt;/b&gt; replie le clavier, ne laissant que la ligne d&apos;affichage, et le ramène.&lt;/li&gt;
+&lt;li&gt;Déplacez la fenêtre en la faisant glisser par n&apos;importe quel endroit libre de sa surface.&lt;/li&gt;
+&lt;li&gt;Le bouton droit de la souris, la touche de menu contextuel ou Maj+F10 ouvre le menu
+contextuel ; parcourez-le avec les flèches, choisissez avec Entrée, fermez-le avec Échap.
+Au-dessus de la ligne de saisie, il propose les &lt;a href=&quot;help:4014&quot;&gt;bases&lt;/a&gt;, les
+&lt;a href=&quot;help:4013&quot;&gt;unités d&apos;angle&lt;/a&gt;, vos &lt;a href=&quot;help:3001&quot;&gt;variables et fonctions&lt;/a&gt; et le
+presse-papiers ; au-dessus de la ligne de résultat, les &lt;a href=&quot;help:4011&quot;&gt;modes
+d&apos;affichage&lt;/a&gt;, la &lt;a href=&quot;help:4012&quot;&gt;précision&lt;/a&gt;, vos symboles et le presse-papiers ;
+partout ailleurs, les modes, les bases, les unités d&apos;angle, la précision et les deux éditeurs de
+symboles.&lt;/li&gt;
+&lt;li&gt;Le menu &lt;b&gt;TallyPad&lt;/b&gt; de la barre de menus (Alt+T) contient
+&lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt;, &lt;a href=&quot;help:4020&quot;&gt;Importer des symboles et
+Exporter des symboles&lt;/a&gt;, la fenêtre &lt;a href=&quot;help:4030&quot;&gt;Graphe&lt;/a&gt;, &lt;a href=&quot;help:4100&quot;&gt;Options&lt;/a&gt;, cette introduction, le
+&lt;a href=&quot;help:contents&quot;&gt;sommaire de l&apos;aide&lt;/a&gt; et les &lt;a href=&quot;help:6001&quot;&gt;Informations sur le
+produit&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; affiche l&apos;aide sur l&apos;élément qui a le focus ou sur l&apos;entrée de menu en
+surbrillance.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Touches&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Entrée, Entrée du pavé numérique&lt;/td&gt;&lt;td&gt;EXE : évaluer la ligne de saisie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Échap&lt;/td&gt;&lt;td&gt;AC : effacer la ligne de saisie (efface aussi une erreur)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;copie le résultat tel que la ligne de résultat l&apos;affiche, ou la partie
+sélectionnée de la ligne de saisie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+X, Ctrl+V&lt;/td&gt;&lt;td&gt;couper la sélection, coller ; un saut de ligne collé devient le
+séparateur d&apos;instructions &lt;tt&gt;;&lt;/tt&gt;, une tabulation collée un espace&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;ferme la calculatrice, comme sa commande Fermer&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Retour arrière&lt;/td&gt;&lt;td&gt;efface le caractère avant le curseur ; tant qu&apos;un résultat ou une
+erreur est affiché, ramène la dernière expression pour la modifier, le curseur à l&apos;endroit de
+l&apos;erreur&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Suppr&lt;/td&gt;&lt;td&gt;DEL : efface le caractère au curseur, ou l&apos;entrée d&apos;historique rappelée si
+elle est entièrement sélectionnée ; tant qu&apos;un résultat est affiché, supprime ce résultat de
+l&apos;historique des résultats. Maj+Suppr coupe.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Haut, Bas&lt;/td&gt;&lt;td&gt;parcourent l&apos;historique de saisie (plus ancien, plus récent) ; tant
+qu&apos;un résultat est affiché, l&apos;historique des résultats&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Gauche, Droite&lt;/td&gt;&lt;td&gt;déplacent le curseur ; tant qu&apos;un résultat est affiché, ramènent
+la dernière expression avec le curseur à sa fin (Gauche) ou à son début (Droite)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Tab, Maj+Tab&lt;/td&gt;&lt;td&gt;déplacent le curseur d&apos;un mot vers la droite ou la gauche&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;la touche à gauche de 1&lt;/td&gt;&lt;td&gt;tape l&apos;opérateur de puissance &lt;tt&gt;^&lt;/tt&gt; (la touche
+x^y)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;pavé numérique&lt;/td&gt;&lt;td&gt;appuie sur les touches correspondantes du clavier ; voir
+&lt;a href=&quot;help:4100&quot;&gt;Sensible au Verr. num.&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;*&lt;/tt&gt; et &lt;tt&gt;/&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;tapent les signes de multiplication et de division de
+la &lt;a href=&quot;help:4100&quot;&gt;norme&lt;/a&gt; choisie&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+
+&lt;h3&gt;Le clavier&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;inv&lt;/b&gt; et &lt;b&gt;hyp&lt;/b&gt; modifient la touche de fonction suivante : inv sin tape
+&lt;tt&gt;asin&lt;/tt&gt;, hyp sin &lt;tt&gt;sinh&lt;/tt&gt;, les deux &lt;tt&gt;asinh&lt;/tt&gt; ; inv change x^2, x^3 et x^y en
+&lt;tt&gt;sqrt&lt;/tt&gt;, &lt;tt&gt;cbrt&lt;/tt&gt; et &lt;tt&gt;root( ; )&lt;/tt&gt;, ln en &lt;tt&gt;exp&lt;/tt&gt;, lg en &lt;tt&gt;pow10&lt;/tt&gt; et
+lb en &lt;tt&gt;pow2&lt;/tt&gt;. Elles restent actives après EXE et s&apos;éteignent après la touche
+suivante.&lt;/li&gt;
+&lt;li&gt;Tant qu&apos;un résultat est affiché, une touche de fonction place son nom devant le résultat :
+&lt;tt&gt;sqrt Ans&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Les touches fléchées du clavier à l&apos;écran font ce que font les flèches ; DEL et AC font ce
+que font Suppr et Échap.&lt;/li&gt;
+&lt;li&gt;Dans le panneau, &lt;b&gt;bin&lt;/b&gt;, &lt;b&gt;oct&lt;/b&gt;, &lt;b&gt;dec&lt;/b&gt; et &lt;b&gt;hex&lt;/b&gt; affichent la valeur une fois
+dans cette base sans changer le mode d&apos;affichage ; &lt;b&gt;b o d h&lt;/b&gt; tapent les préfixes de base
+&lt;tt&gt;0b 0o 0d 0h&lt;/tt&gt; ; &lt;b&gt;A&lt;/b&gt; à &lt;b&gt;F&lt;/b&gt; sont des chiffres hexadécimaux ; &lt;b&gt;[ ]&lt;/b&gt; tape un
+espace.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Résultats et erreurs&lt;/h3&gt;
+&lt;p&gt;Chaque valeur devient le résultat &lt;tt&gt;Ans&lt;/tt&gt; (aussi &lt;tt&gt;ans&lt;/tt&gt;) et s&apos;ajoute à
+l&apos;historique des résultats, que lit &lt;tt&gt;hist(n)&lt;/tt&gt; : &lt;tt&gt;hist 0&lt;/tt&gt; est le plus ancien
+résultat. Aller au-delà du plus ancien ou du plus récent affiche &amp;lt;No More Results&amp;gt; ; un
+pas de plus recommence à l&apos;autre bout.&lt;/p&gt;
+&lt;p&gt;Une erreur s&apos;affiche en rouge dans la ligne de résultat. Tant que vous n&apos;appuyez pas sur AC
+(ou Échap) ou sur Retour arrière, les autres touches et les commandes de menu sont ignorées.
+Retour arrière ramène l&apos;expression avec le curseur là où l&apos;erreur a été trouvée.&lt;/p&gt;
+&lt;p&gt;Le mode, la disposition et la position de la fenêtre sont conservés par
+&lt;a href=&quot;help:4019&quot;&gt;Enregistrer les réglages&lt;/a&gt; ; les options quand la boîte Options se termine
+par OK ; vos symboles à chaque modification.&lt;/p&gt;
+
+&lt;h3&gt;La calculatrice en terminal&lt;/h3&gt;
+&lt;p&gt;&lt;tt&gt;tallypad-cli&lt;/tt&gt; est la même calculatrice pour un terminal. Elle évalue chaque
+expression donnée sur sa ligne de commande, ou chaque ligne de son entrée standard, comme le
+fait EXE, et affiche chaque valeur sur sa propre ligne. Les options précèdent les expressions
+(&lt;tt&gt;--&lt;/tt&gt; les termine) ; ses textes sont en anglais :&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--angle rad|deg|grad&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;unité d&apos;angle (radians au départ)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--mode normal|scientific|engineering|fixed|sexagesimal|base&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;mode
+d&apos;affichage&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--base 2|8|10|16&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;base de lecture et d&apos;affichage, avec l&apos;affichage
+Base&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--precision N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;précision, de 1 à 17 (12 au départ)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--results N&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;conserve les N résultats les plus récents, 0 pour tous
+(10000 au départ) ; &lt;tt&gt;hist 0&lt;/tt&gt; est alors le plus ancien résultat conservé&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--standard pm|iso|ascii&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;norme des nombres&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--decimal C&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;le séparateur décimal national (celui des paramètres
+régionaux au départ)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--force-iso&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;imposer la conformité ISO&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;place la position de l&apos;erreur et une tabulation devant les
+lignes d&apos;erreur&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;le fichier de profil à lire, ou
+aucun&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;déclare les symboles d&apos;un fichier de symboles pour cette
+exécution seulement&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;écrit les symboles utilisateur dans un fichier après les
+saisies&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-h&lt;/tt&gt;, &lt;tt&gt;--help&lt;/tt&gt;, &lt;tt&gt;-V&lt;/tt&gt;, &lt;tt&gt;--version&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;la liste des
+options, la version&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Le code de sortie est 0 quand toutes les saisies ont réussi, 1 quand l&apos;une a échoué, 2 pour
+une option erronée.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Zoom and contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom et contraste</translation>
     </message>
     <message>
         <source>
@@ -1000,11 +1121,22 @@ lighter or darker than what lies behind it, keeping each key&apos;s colour. The 
 readable on a dark desktop theme in either setting.&lt;/p&gt;
 &lt;p&gt;The zoom and the contrast are kept for the next start as soon as they change.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Zoom avant&lt;/b&gt; (Ctrl++ ou Ctrl+=) et &lt;b&gt;Zoom arrière&lt;/b&gt; (Ctrl+-) agrandissent ou
+réduisent par paliers la fenêtre de la calculatrice et ses boîtes de dialogue : 100, 125, 150,
+200, 250 et 300 pour cent. Les touches, leurs légendes et leurs icônes, l&apos;affichage et les
+boîtes de dialogue grandissent ensemble et restent nets à chaque taille. &lt;b&gt;Taille réelle&lt;/b&gt;
+(Ctrl+0) revient à 100 pour cent. La fenêtre reste sur son écran.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Contraste élevé&lt;/b&gt; dessine chaque légende et chaque icône de touche ainsi que le texte
+d&apos;erreur au moins 4,5 fois plus clairs ou plus foncés que ce qui se trouve derrière, en gardant
+la couleur de chaque touche. Le texte d&apos;erreur reste lisible sur un thème de bureau sombre dans
+les deux réglages.&lt;/p&gt;
+&lt;p&gt;Le zoom et le contraste sont conservés pour le prochain démarrage dès qu&apos;ils changent.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphe</translation>
     </message>
     <message>
         <source>
@@ -1043,7 +1175,45 @@ every tick of the x-axis, for reading with a screen reader.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Export PNG...&lt;/b&gt; and &lt;b&gt;Export SVG...&lt;/b&gt; save the plot as a picture at its size on the
 screen. The window&apos;s size and its expressions are kept for the next time.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;p&gt;&lt;b&gt;Graphe...&lt;/b&gt; dans le menu &lt;b&gt;TallyPad&lt;/b&gt; (Ctrl+G) ouvre la fenêtre Graphe à côté de la
+calculatrice. Elle trace jusqu&apos;à quatre expressions en &lt;tt&gt;x&lt;/tt&gt;, chacune dans sa couleur
+(bleu, rouge, vert, violet), sur l&apos;intervalle de &lt;b&gt;Début&lt;/b&gt; à &lt;b&gt;Fin&lt;/b&gt; (au départ de -10 à
+10). Tapez une expression comme dans la ligne de saisie, par exemple &lt;tt&gt;x*sin(1/x)&lt;/tt&gt; ou
+&lt;tt&gt;tan x&lt;/tt&gt; ; le nom seul d&apos;une fonction d&apos;un argument, comme &lt;tt&gt;f&lt;/tt&gt; ou &lt;tt&gt;sqrt&lt;/tt&gt;,
+trace &lt;tt&gt;f(x)&lt;/tt&gt;. Les bornes de l&apos;intervalle sont elles aussi des expressions
+(&lt;tt&gt;-2*pi&lt;/tt&gt;).&lt;/p&gt;
+&lt;p&gt;Un graphe est calculé à part de la calculatrice : il n&apos;ajoute rien à l&apos;historique des
+résultats, laisse &lt;tt&gt;Ans&lt;/tt&gt; et vos variables intacts, et &lt;tt&gt;x&lt;/tt&gt; n&apos;est jamais une
+variable. Il utilise l&apos;&lt;a href=&quot;help:4013&quot;&gt;unité d&apos;angle&lt;/a&gt; courante, et ses graduations le
+&lt;a href=&quot;help:4011&quot;&gt;mode d&apos;affichage&lt;/a&gt; et le séparateur décimal courants.&lt;/p&gt;
+
+&lt;h3&gt;Là où une fonction n&apos;est pas définie&lt;/h3&gt;
+&lt;p&gt;Là où une expression ne peut pas être évaluée, le graphe ombre ce tronçon de l&apos;axe des x dans
+la couleur de la courbe et en donne la raison, comme le ferait la ligne de résultat :
+&lt;tt&gt;sqrt(x)&lt;/tt&gt; est ombré de -10 à 0 avec «&#xa0;Domain error (sqrt)&#xa0;», &lt;tt&gt;1/x&lt;/tt&gt; en 0 avec
+«&#xa0;Divide by Zero&#xa0;». Laissez le pointeur sur un tronçon ombré pour lire sa raison ; la liste
+sous le graphe les nomme tous. Une courbe n&apos;est jamais reliée à travers un pôle, un saut ou un
+échec : &lt;tt&gt;tan x&lt;/tt&gt; ne montre aucune ligne verticale à ses pôles, &lt;tt&gt;int(x)&lt;/tt&gt; fait des
+marches.&lt;/p&gt;
+
+&lt;h3&gt;Se déplacer&lt;/h3&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Gauche, Droite, Haut, Bas&lt;/td&gt;&lt;td&gt;décalent la vue d&apos;un dixième&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;+ et -&lt;/td&gt;&lt;td&gt;zoom avant et arrière autour du centre&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;0&lt;/td&gt;&lt;td&gt;retour à l&apos;intervalle de Début à Fin, avec une hauteur choisie pour contenir
+les courbes&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;molette de la souris&lt;/td&gt;&lt;td&gt;zoom autour du pointeur&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;glisser&lt;/td&gt;&lt;td&gt;décale la vue&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;La ligne sous le graphe donne x et chaque f(x) au réticule, tels que la ligne de résultat les
+affiche : le réticule suit le pointeur, et après une touche il se place au centre. Alt+G
+affiche le graphe, Alt+V le tableau &lt;b&gt;Valeurs&lt;/b&gt;, qui liste x et f(x), ou la raison de
+l&apos;échec, à chaque graduation de l&apos;axe des x, pour la lecture avec un lecteur d&apos;écran.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Exporter en PNG...&lt;/b&gt; et &lt;b&gt;Exporter en SVG...&lt;/b&gt; enregistrent le graphe comme image à
+sa taille à l&apos;écran. La taille de la fenêtre et ses expressions sont conservées pour la
+prochaine fois.&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
@@ -1501,31 +1671,31 @@ screen. The window&apos;s size and its expressions are kept for the next time.&l
     </message>
     <message>
         <source>P~lot...</source>
-        <translation type="unfinished"></translation>
+        <translation>~Graphe...</translation>
     </message>
     <message>
         <source>~Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>~Zoom avant</translation>
     </message>
     <message>
         <source>Zoom o~ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a~rrière</translation>
     </message>
     <message>
         <source>~Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>~Taille réelle</translation>
     </message>
     <message>
         <source>Hi~gh contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>~Contraste élevé</translation>
     </message>
     <message>
         <source>~Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>~Mode</translation>
     </message>
     <message>
         <source>~Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É~diter</translation>
     </message>
 </context>
 <context>
@@ -1615,154 +1785,154 @@ screen. The window&apos;s size and its expressions are kept for the next time.&l
     <name>PlotView</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphe</translation>
     </message>
     <message>
         <source>Arrows pan, plus and minus zoom, 0 resets; the readout names the values at the crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches déplacent la vue, plus et moins zooment, 0 la rétablit ; la ligne en dessous donne les valeurs au réticule</translation>
     </message>
     <message>
         <source>x = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>x = %1</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de valeur</translation>
     </message>
     <message>
         <source>f%1(x) = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1(x) = %2</translation>
     </message>
     <message>
         <source>f%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>PlotWindow</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>violet</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de valeur</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphe</translation>
     </message>
     <message>
         <source>Expression %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression %1, %2</translation>
     </message>
     <message>
         <source>f&amp;%1(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>f&amp;%1(x) =</translation>
     </message>
     <message>
         <source>F&amp;rom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Début</translation>
     </message>
     <message>
         <source>&amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin</translation>
     </message>
     <message>
         <source>Export &amp;SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en &amp;SVG...</translation>
     </message>
     <message>
         <source>Export &amp;PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en &amp;PNG...</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <source>P&amp;lot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphe</translation>
     </message>
     <message>
         <source>&amp;Values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeurs</translation>
     </message>
     <message>
         <source>Plot and values</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphe et valeurs</translation>
     </message>
     <message>
         <source>Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Réticule</translation>
     </message>
     <message>
         <source>Failing intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles en échec</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>From must be less than To</source>
-        <translation type="unfinished"></translation>
+        <translation>Début doit être inférieur à Fin</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>f%1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1 : %2 : %3</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>f%1(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1(x)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>Export SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en SVG</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PNG</translation>
     </message>
     <message>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
