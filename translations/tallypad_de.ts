@@ -971,6 +971,8 @@ mode&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;put the error position and a tab in front of error
 lines&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the profile file to read, or none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-f FILE&lt;/tt&gt;, &lt;tt&gt;--file FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;evaluates each line of the file at
+that place of the list; &lt;tt&gt;-f -&lt;/tt&gt; reads standard input there&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;declares the symbols of a symbol file for this run
 only&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;writes the user symbols to a file after the inputs&lt;/td&gt;&lt;/tr&gt;
@@ -1088,6 +1090,8 @@ Gebietsschemas)&lt;/td&gt;&lt;/tr&gt;
 Fehlerzeilen&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;die zu lesende Profildatei oder
 keine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-f FILE&lt;/tt&gt;, &lt;tt&gt;--file FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;wertet jede Zeile der Datei an
+dieser Stelle der Liste aus; &lt;tt&gt;-f -&lt;/tt&gt; liest dort die Standardeingabe&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;deklariert die Symbole einer Symboldatei nur für diesen
 Lauf&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;schreibt die Benutzersymbole nach den Eingaben in eine

@@ -974,6 +974,8 @@ mode&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--positions&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;put the error position and a tab in front of error
 lines&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;the profile file to read, or none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-f FILE&lt;/tt&gt;, &lt;tt&gt;--file FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;evaluates each line of the file at
+that place of the list; &lt;tt&gt;-f -&lt;/tt&gt; reads standard input there&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;declares the symbols of a symbol file for this run
 only&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;writes the user symbols to a file after the inputs&lt;/td&gt;&lt;/tr&gt;
@@ -1095,6 +1097,8 @@ régionaux au départ)&lt;/td&gt;&lt;/tr&gt;
 lignes d&apos;erreur&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--ini NAME&lt;/tt&gt;, &lt;tt&gt;--no-profile&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;le fichier de profil à lire, ou
 aucun&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;tt&gt;-f FILE&lt;/tt&gt;, &lt;tt&gt;--file FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;évalue chaque ligne du fichier à
+cette place de la liste ; &lt;tt&gt;-f -&lt;/tt&gt; y lit l&apos;entrée standard&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--import FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;déclare les symboles d&apos;un fichier de symboles pour cette
 exécution seulement&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;tt&gt;--export FILE&lt;/tt&gt;&lt;/td&gt;&lt;td&gt;écrit les symboles utilisateur dans un fichier après les

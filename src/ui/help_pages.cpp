@@ -108,6 +108,8 @@ mode</td></tr>
 <tr><td><tt>--positions</tt></td><td>put the error position and a tab in front of error
 lines</td></tr>
 <tr><td><tt>--ini NAME</tt>, <tt>--no-profile</tt></td><td>the profile file to read, or none</td></tr>
+<tr><td><tt>-f FILE</tt>, <tt>--file FILE</tt></td><td>evaluates each line of the file at
+that place of the list; <tt>-f -</tt> reads standard input there</td></tr>
 <tr><td><tt>--import FILE</tt></td><td>declares the symbols of a symbol file for this run
 only</td></tr>
 <tr><td><tt>--export FILE</tt></td><td>writes the user symbols to a file after the inputs</td></tr>
