@@ -87,7 +87,8 @@ void CalcWindow::showView() {
 
 // The template laid out again at the new zoom, with the pane and the keypad as they were and
 // the pixels the frame had beyond them; the top and the right edge stay, as when the pane
-// opens, and the frame is kept on its screen.
+// opens, and the frame is kept on its screen. Laying out leaves every key's visibility
+// alone, and reopening the pane or refolding the keypad shows the keys in reach again.
 void CalcWindow::showZoom() {
     const bool pane = paneOpen();
     const bool folded = keypadFolded();
@@ -101,7 +102,6 @@ void CalcWindow::showZoom() {
     frame.moveTopRight(topRight);
     resizeFrame(frame);
     placeControls();
-    showKeysInReach();
     if (isVisible()) keepOnScreen();
 }
 
