@@ -44,8 +44,7 @@ QPushButton* makeButton(QDialog& dialog, const DialogControl& row, const QString
     return button;
 }
 
-QWidget* makeWidget(QDialog& dialog, const DialogControl& row, int helpPanel) {
-    const QString text = translated("Dialogs", row.text);
+QWidget* makeWidget(QDialog& dialog, const DialogControl& row, const QString& text, int helpPanel) {
     switch (row.kind) {
         case ControlKind::GroupBox:
             return new QGroupBox(text, &dialog);
@@ -84,10 +83,11 @@ void ListField::hidePopup() {
 }
 
 QWidget* makeControl(QDialog& dialog, const DialogControl& row, int helpPanel) {
-    QWidget* control = makeWidget(dialog, row, helpPanel);
+    const QString text = translated("Dialogs", row.text);
+    QWidget* control = makeWidget(dialog, row, text, helpPanel);
     if (row.id) control->setObjectName(QString::number(row.id));
     if (row.kind != ControlKind::DrawnText && row.kind != ControlKind::DropDown)
-        control->setAccessibleName(translated("Dialogs", row.text).remove('&'));
+        control->setAccessibleName(QString(text).remove('&'));
     if (row.font) control->setFont(templateFont(row.font, dialog.font()));
     if (row.style & NoMouseFocus)
         control->setFocusPolicy(row.style & TabStop ? Qt::TabFocus : Qt::NoFocus);
