@@ -8,11 +8,11 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tallypad)
 # The licence in Debian's machine-readable copyright format: the text indented, '.' for an
 # empty line.
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE licence)
-string(REGEX MATCH "Copyright \\(c\\) [^\n]*" notice "${licence}")
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" notice "${licence}")
+set(holders "${CMAKE_MATCH_1}")
 string(REGEX REPLACE "\n+$" "" licence "${licence}")
 string(REPLACE "\n\n" "\n.\n" licence "${licence}")
 string(REPLACE "\n" "\n " licence "${licence}")
-string(REGEX REPLACE "^Copyright \\(c\\) " "" holders "${notice}")
 file(WRITE ${data_out}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: TallyPad

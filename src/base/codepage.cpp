@@ -136,15 +136,14 @@ std::string utf8ToCp850(std::string_view utf8) {
 }
 
 std::string externalToCp850(std::string_view bytes) {
-    if (isAscii(bytes)) return std::string(bytes);
-    return validUtf8(bytes) ? utf8ToCp850(bytes) : std::string(bytes);
+    std::string text;
+    externalToCp850(bytes, text);
+    return text;
 }
 
 void externalToCp850(std::string_view bytes, std::string& text) {
-    if (isAscii(bytes) || !validUtf8(bytes))
-        text.assign(bytes);
-    else
-        text = utf8ToCp850(bytes);
+    text.assign(bytes);
+    text.resize(externalToCp850InPlace(text.data(), text.size()));
 }
 
 std::size_t externalToCp850InPlace(char* bytes, std::size_t size) {

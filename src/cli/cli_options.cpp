@@ -40,14 +40,6 @@ struct Choice {
     T value;
 };
 
-template <typename T, std::size_t N>
-std::optional<T> lookUp(const Choice<T> (&choices)[N], std::string_view word) {
-    for (const Choice<T>& choice : choices) {
-        if (choice.word == word) return choice.value;
-    }
-    return std::nullopt;
-}
-
 // The words of a choice table, for its option's row.
 template <const auto& Choices>
 constexpr auto WordsOf = [] {
@@ -65,6 +57,16 @@ std::string mustBeOneOf(const Choice<T> (&choices)[N]) {
         text += choices[i].word;
     }
     return text;
+}
+
+// Keeps the choice the word names, else says which words it may be.
+template <typename T, std::size_t N>
+std::string choose(std::optional<T>& setting, const Choice<T> (&choices)[N],
+                   std::string_view word) {
+    auto found = std::ranges::find(choices, word, &Choice<T>::word);
+    if (found == std::end(choices)) return mustBeOneOf(choices);
+    setting = found->value;
+    return "";
 }
 
 std::optional<int> parseInteger(std::string_view text) {
@@ -89,13 +91,11 @@ constexpr Choice<int> Standards[] = {
     {"pm", StandardPm}, {"iso", StandardIso}, {"ascii", StandardAscii}};
 
 std::string takeAngle(CliSettings& s, std::string_view v) {
-    s.mode.angle = lookUp(Angles, v);
-    return s.mode.angle ? "" : mustBeOneOf(Angles);
+    return choose(s.mode.angle, Angles, v);
 }
 
 std::string takeMode(CliSettings& s, std::string_view v) {
-    s.mode.displayMode = lookUp(Modes, v);
-    return s.mode.displayMode ? "" : mustBeOneOf(Modes);
+    return choose(s.mode.displayMode, Modes, v);
 }
 
 std::string takeBase(CliSettings& s, std::string_view v) {
@@ -121,8 +121,7 @@ std::string takeResults(CliSettings& s, std::string_view v) {
 }
 
 std::string takeStandard(CliSettings& s, std::string_view v) {
-    s.standard = lookUp(Standards, v);
-    return s.standard ? "" : mustBeOneOf(Standards);
+    return choose(s.standard, Standards, v);
 }
 
 // One character that code page 850 has and that no expression uses: a sign that is also an
