@@ -78,6 +78,7 @@ class PlotView : public QWidget {
     YRange y_{-1, 1};
     std::vector<Curve> curves_;
     AxisTicks xTicks_;
+    AxisTicks yTicks_;
     QSize sampledSize_;
     bool dirty_ = true;
     std::optional<double> crosshair_;
