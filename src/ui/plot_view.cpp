@@ -38,7 +38,7 @@ struct Mapping {
     }
 };
 
-QString valueText(double value) {
+QString numberText(double value) {
     return fromCp850(resultText(value));
 }
 
@@ -238,19 +238,21 @@ void PlotView::resizeEvent(QResizeEvent*) {
     emit plotChanged();
 }
 
+QString PlotView::valueText(PlotFunction& function, double x) {
+    const PlotFunction::Value v = function.evaluate(x);
+    if (v.outcome == PlotFunction::Finite) return numberText(v.y);
+    if (v.outcome == PlotFunction::NotFinite) return tr("no value");
+    return fromCp850(function.failureText(v.outcome));
+}
+
 QString PlotView::readout() const {
     if (!crosshair_) return {};
     const double x = *crosshair_;
-    QStringList lines{tr("x = %1").arg(valueText(x))};
+    QStringList lines{tr("x = %1").arg(numberText(x))};
     for (std::size_t i = 0; i < expressions_.size(); ++i) {
         if (expressions_[i].find_first_not_of(' ') == std::string::npos) continue;
         PlotFunction function(expressions_[i], symbolTable);
-        const PlotFunction::Value v = function.evaluate(x);
-        const QString value = v.outcome == PlotFunction::Finite ? valueText(v.y)
-                              : v.outcome == PlotFunction::NotFinite
-                                  ? tr("no value")
-                                  : fromCp850(function.failureText(v.outcome));
-        lines << tr("f%1(x) = %2").arg(i + 1).arg(value);
+        lines << tr("f%1(x) = %2").arg(i + 1).arg(valueText(function, x));
     }
     return lines.join(QStringLiteral("; "));
 }
