@@ -63,8 +63,10 @@ AxisTicks chooseTicks(double low, double high, int lengthPixels, int minSpacing)
 }
 
 std::string tickLabel(const AxisTicks& ticks, double value, const CalcMode& mode) {
-    double magnitude = 0;
-    for (double v : ticks.values) magnitude = std::max(magnitude, std::fabs(v));
+    // The ticks run in order, so the largest magnitude is at one end.
+    const double magnitude = ticks.values.empty() ? 0
+                                                  : std::max(std::fabs(ticks.values.front()),
+                                                             std::fabs(ticks.values.back()));
     const int leading = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
     const int significant = std::max(1, leading - ticks.exponent + 1);
     CalcMode labelMode = mode;

@@ -31,18 +31,29 @@ std::optional<double> readBack(const std::string& text) {
     return value;
 }
 
-// The value cut to this many significant digits, toward zero or away from it, as the double
-// nearest that decimal; nothing where it leaves the range. glibc writes a double's every
-// digit, so the cut is exact.
-std::optional<double> directed(double value, int digits, bool awayFromZero) {
+// A double's decimal digits, every one: glibc writes them all, so a cut of them is exact.
+struct ExactDecimal {
+    std::string digits;  // of |value|, the first before the point
+    int exponent = 0;    // of the first digit
+};
+
+ExactDecimal exactDecimal(double value) {
     char exact[800];
     std::snprintf(exact, sizeof exact, "%.*e", 766, std::fabs(value));
-    std::string mantissa = std::string(1, exact[0]) + (exact + 2);
-    const std::size_t e = mantissa.find('e');
-    int exponent = std::atoi(mantissa.c_str() + e + 1);
-    mantissa.resize(e);
-    const bool cut = mantissa.find_first_not_of('0', digits) != std::string::npos;
-    mantissa.resize(digits);
+    ExactDecimal decimal{std::string(1, exact[0]) + (exact + 2)};
+    const std::size_t e = decimal.digits.find('e');
+    decimal.exponent = std::atoi(decimal.digits.c_str() + e + 1);
+    decimal.digits.resize(e);
+    return decimal;
+}
+
+// The value cut to this many significant digits, toward zero or away from it, as the double
+// nearest that decimal; nothing where it leaves the range.
+std::optional<double> directed(double value, const ExactDecimal& exact, int digits,
+                               bool awayFromZero) {
+    std::string mantissa = exact.digits.substr(0, digits);
+    int exponent = exact.exponent;
+    const bool cut = exact.digits.find_first_not_of('0', digits) != std::string::npos;
     if (awayFromZero) {
         if (!cut) return std::nullopt;  // exact: the nearest text is the value itself
         int i = digits - 1;
@@ -93,17 +104,22 @@ std::optional<std::string> exportedValueText(double value) {
             }
         }
     }
+    // Most values have their text at the precision's digits: only the others spell out a
+    // double's every digit.
+    if (bestDigits >= precision) return best;
     // At the ends of the range the nearest text of the precision's digits may not read back
     // ("1.797693134862316E+308" is too big): the same digits rounded the other way may, and
     // they are closer than a text of fewer digits.
+    const ExactDecimal exact = exactDecimal(value);
     for (int digits = bestDigits + 1; digits <= precision; ++digits) {
         mode.precision = digits;
         CalcMode normal = mode;
         normal.displayMode = DisplayMode::Normal;
         for (bool away : {false, true}) {
-            const std::optional<double> near = directed(value, digits, away);
+            const std::optional<double> near = directed(value, exact, digits, away);
             if (!near) continue;
             for (const CalcMode* candidate : {&mode, &normal}) {
+                if (candidate == &normal && mode.displayMode == DisplayMode::Normal) break;
                 const std::string text = displayText(*near, *candidate);
                 const std::optional<double> back = readBack(text);
                 if (back && (!best || std::fabs(*back - value) < bestError)) {

@@ -38,7 +38,7 @@ struct Mapping {
     }
 };
 
-QString valueText(double value) {
+QString numberText(double value) {
     return fromCp850(resultText(value));
 }
 
@@ -157,6 +157,7 @@ void PlotView::sampleIfNeeded(QSize size) {
     for (std::size_t i = 0; i < functions.size(); ++i)
         curves_.push_back(functions[i] ? refineCurve(*functions[i], grids[i], frame, y_) : Curve{});
     xTicks_ = chooseTicks(xMin_, xMax_, size.width(), XTickSpacing);
+    yTicks_ = chooseTicks(y_.low, y_.high, size.height(), YTickSpacing);
     sampledSize_ = size;
     dirty_ = false;
 }
@@ -182,7 +183,6 @@ void PlotView::render(QPainter& painter, QSize size) {
     const double h = size.height();
     const Mapping map{xMin_, xMax_, y_.low, y_.high, w, h};
     painter.fillRect(QRectF(0, 0, w, h), palette().color(QPalette::Base));
-    const AxisTicks yTicks = chooseTicks(y_.low, y_.high, size.height(), YTickSpacing);
 
     const double axisRow = std::clamp(map.py(0), 0.0, h - 1);
     const double axisColumn = std::clamp(map.px(0), 0.0, w - 1);
@@ -195,7 +195,7 @@ void PlotView::render(QPainter& painter, QSize size) {
     grid.setAlpha(35);
     painter.setPen(QPen(grid, 0));
     for (double x : xTicks_.values) painter.drawLine(QPointF(map.px(x), 0), QPointF(map.px(x), h));
-    for (double y : yTicks.values) painter.drawLine(QPointF(0, map.py(y)), QPointF(w, map.py(y)));
+    for (double y : yTicks_.values) painter.drawLine(QPointF(0, map.py(y)), QPointF(w, map.py(y)));
     painter.setPen(QPen(text, 0));
     painter.drawLine(QPointF(0, axisRow), QPointF(w, axisRow));
     painter.drawLine(QPointF(axisColumn, 0), QPointF(axisColumn, h));
@@ -208,9 +208,9 @@ void PlotView::render(QPainter& painter, QSize size) {
             axisRow + metrics.ascent() + 2 > h ? axisRow - 3 : axisRow + metrics.ascent() + 2;
         painter.drawText(QPointF(left, base), label);
     }
-    for (double y : yTicks.values) {
+    for (double y : yTicks_.values) {
         if (y == 0) continue;  // the x-axis's own 0 says it
-        const QString label = fromCp850(tickLabel(yTicks, y, calcMode));
+        const QString label = fromCp850(tickLabel(yTicks_, y, calcMode));
         const double labelWidth = metrics.horizontalAdvance(label);
         const double left =
             axisColumn + 3 + labelWidth > w ? axisColumn - 3 - labelWidth : axisColumn + 3;
@@ -238,19 +238,21 @@ void PlotView::resizeEvent(QResizeEvent*) {
     emit plotChanged();
 }
 
+QString PlotView::valueText(PlotFunction& function, double x) {
+    const PlotFunction::Value v = function.evaluate(x);
+    if (v.outcome == PlotFunction::Finite) return numberText(v.y);
+    if (v.outcome == PlotFunction::NotFinite) return tr("no value");
+    return fromCp850(function.failureText(v.outcome));
+}
+
 QString PlotView::readout() const {
     if (!crosshair_) return {};
     const double x = *crosshair_;
-    QStringList lines{tr("x = %1").arg(valueText(x))};
+    QStringList lines{tr("x = %1").arg(numberText(x))};
     for (std::size_t i = 0; i < expressions_.size(); ++i) {
         if (expressions_[i].find_first_not_of(' ') == std::string::npos) continue;
         PlotFunction function(expressions_[i], symbolTable);
-        const PlotFunction::Value v = function.evaluate(x);
-        const QString value = v.outcome == PlotFunction::Finite ? valueText(v.y)
-                              : v.outcome == PlotFunction::NotFinite
-                                  ? tr("no value")
-                                  : fromCp850(function.failureText(v.outcome));
-        lines << tr("f%1(x) = %2").arg(i + 1).arg(value);
+        lines << tr("f%1(x) = %2").arg(i + 1).arg(valueText(function, x));
     }
     return lines.join(QStringLiteral("; "));
 }

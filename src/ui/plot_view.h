@@ -12,6 +12,7 @@
 #include "plot/axis_ticks.h"
 #include "plot/curve_sampler.h"
 
+class PlotFunction;
 class QPainter;
 
 // The drawing of up to four curves over a grid with labelled axes, failing intervals shaded
@@ -41,6 +42,9 @@ class PlotView : public QWidget {
     const std::vector<Curve>& curves();
     const AxisTicks& xTicks();
 
+    // A curve's value at x as the readout and the values table show it: the result line's
+    // number, "no value", or the text the evaluation failed with.
+    static QString valueText(PlotFunction& function, double x);
     // What the readout says for the crosshair's x, one line a curve.
     QString readout() const;
     // The error texts of the failing intervals under a point of the widget.
@@ -78,6 +82,7 @@ class PlotView : public QWidget {
     YRange y_{-1, 1};
     std::vector<Curve> curves_;
     AxisTicks xTicks_;
+    AxisTicks yTicks_;
     QSize sampledSize_;
     bool dirty_ = true;
     std::optional<double> crosshair_;

@@ -18,10 +18,10 @@
 #include <memory>
 
 #include "app/answers.h"
+#include "app/plot_settings.h"
 #include "app/process.h"
 #include "plot/plot_function.h"
 #include "storage/atomic_file.h"
-#include "app/plot_settings.h"
 #include "ui/cp850_text.h"
 
 namespace {
@@ -38,13 +38,6 @@ QLabel* swatch(QColor colour) {
     auto* label = new QLabel;
     label->setPixmap(pixmap);
     return label;
-}
-
-QString valueOrFailure(PlotFunction& function, double x) {
-    const PlotFunction::Value v = function.evaluate(x);
-    if (v.outcome == PlotFunction::Finite) return fromCp850(resultText(v.y));
-    if (v.outcome == PlotFunction::NotFinite) return PlotWindow::tr("no value");
-    return fromCp850(function.failureText(v.outcome));
 }
 
 // The end of a failing interval as the result line shows it, to a thousandth of a tick: the
@@ -228,7 +221,7 @@ void PlotWindow::refreshLegendAndValues() {
         values_->setItem(row, 0, new QTableWidgetItem(fromCp850(tickLabel(ticks, x, calcMode))));
         for (std::size_t f = 0; f < functions.size(); ++f)
             values_->setItem(row, int(f) + 1,
-                             new QTableWidgetItem(valueOrFailure(*functions[f], x)));
+                             new QTableWidgetItem(PlotView::valueText(*functions[f], x)));
     }
 }
 
