@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/process.h"
-#include "storage/little_endian.h"
 #include "app/profile_records.h"
 #include "lists/symbol_names.h"
+#include "storage/little_endian.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ double loadDouble(const unsigned char* in) {
 
 }  // namespace
 
-static_assert(ExpressionsAt + PlotSettings::ExpressionCount * PlotSettings::ExpressionBytes == 536);
+static_assert(ExpressionsAt + PlotSettings::ExpressionCount * PlotSettings::ExpressionBytes ==
+              recordInfo(ProfileRecord::Plot).size);
 
 PlotSettings loadPlotSettings() {
     PlotSettings settings;

@@ -147,11 +147,6 @@ int applyBaseByte(unsigned char stored) {
 
 }  // namespace
 
-const ProfileRecordInfo& recordInfo(ProfileRecord record) {
-    return *std::find_if(std::begin(ProfileRecordTable), std::end(ProfileRecordTable),
-                         [record](const ProfileRecordInfo& r) { return r.record == record; });
-}
-
 bool checkProfileVersion(ProfileWindow& window) {
     std::uint32_t stored = readU32(ProfileRecord::Version, 0);
     if (stored > VersionNumber) return window.showMessage(ProfileVersionQuestion) == ReplyYes;

@@ -29,7 +29,9 @@ inline constexpr ProfileRecordInfo ProfileRecordTable[] = {
     {ProfileRecord::View, "VIEW", 4},
 };
 
-const ProfileRecordInfo& recordInfo(ProfileRecord record);
+constexpr const ProfileRecordInfo& recordInfo(ProfileRecord record) {
+    return *std::ranges::find(ProfileRecordTable, record, &ProfileRecordInfo::record);
+}
 
 static_assert(std::ranges::all_of(ProfileRecordTable, [](const ProfileRecordInfo& r) {
     return r.size <= OtherRecordMaxSize;

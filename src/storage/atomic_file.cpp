@@ -72,6 +72,13 @@ mode_t modeFor(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// The new file's mode, then its contents through write, synced and closed, so that a file
+// renamed or linked into place after this holds all of them.
+template <class Write>
+bool fillNewFile(FileDescriptor& fd, mode_t mode, Write write) {
+    return ::fchmod(fd.get(), mode) == 0 && write(fd.get()) && ::fsync(fd.get()) == 0 && fd.close();
+}
+
 void syncDirectory(const std::string& dir) {
     FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // The new contents are already in place; a directory that cannot be synced only
@@ -109,10 +116,8 @@ bool writeFileAtomically(const std::string& path, std::string_view contents) {
     if (fd.get() < 0) return false;
     TemporaryName temporary(name.data());
 
-    if (::fchmod(fd.get(), modeFor(target)) != 0) return false;
-    if (!writeAll(fd.get(), contents)) return false;
-    if (::fsync(fd.get()) != 0) return false;
-    if (!fd.close()) return false;
+    if (!fillNewFile(fd, modeFor(target), [&](int out) { return writeAll(out, contents); }))
+        return false;
     if (::rename(temporary.name().c_str(), target.c_str()) != 0) return false;
     temporary.commit();
     syncDirectory(directoryOf(target));
@@ -132,17 +137,10 @@ static bool copyToNewFile(const std::string& from, const std::string& name) {
     if (out.get() < 0) return false;
     TemporaryName made(name);
     // The umask may have narrowed the mode; the copy is to be as open as its original.
-    if (::fchmod(out.get(), mode) != 0) return false;
-    std::vector<char> block(1 << 16);
-    for (;;) {
-        ssize_t n = ::read(in.get(), block.data(), block.size());
-        if (n == 0) break;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 ||
-            !writeAll(out.get(), std::string_view(block.data(), static_cast<std::size_t>(n))))
-            return false;
-    }
-    if (::fsync(out.get()) != 0 || !out.close()) return false;
+    const bool copied = fillNewFile(out, mode, [&](int to) {
+        return readBlocks(in.get(), [to](std::string_view block) { return writeAll(to, block); });
+    });
+    if (!copied) return false;
     made.commit();
     return true;
 }

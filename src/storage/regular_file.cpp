@@ -24,18 +24,25 @@ int openRegularFile(const std::string& path, FileState& state) {
     return fd;
 }
 
+bool readBlocks(int fd, const std::function<bool(std::string_view block)>& take) {
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    char block[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, block, sizeof block);
+        if (n == 0) return true;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || !take(std::string_view(block, static_cast<std::size_t>(n)))) return false;
+    }
+}
+
 FileState readRegularFile(const std::string& path,
                           const std::function<void(std::string_view block)>& take) {
     FileState state;
     FileDescriptor fd(openRegularFile(path, state));
     if (state != FileState::Read) return state;
-    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    char block[65536];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), block, sizeof block);
-        if (n == 0) return FileState::Read;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return FileState::Unreadable;
-        take(std::string_view(block, static_cast<std::size_t>(n)));
-    }
+    const bool read = readBlocks(fd.get(), [&](std::string_view block) {
+        take(block);
+        return true;
+    });
+    return read ? FileState::Read : FileState::Unreadable;
 }

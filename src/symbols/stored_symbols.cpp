@@ -158,8 +158,8 @@ static std::vector<StoredEntry> storedEntries(UserSymbolKind kind, std::string_v
     return entries;
 }
 
-void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record) {
-    for (const StoredEntry& entry : storedEntries(kind, record)) {
+static void takeEntries(UserSymbolKind kind, const std::vector<StoredEntry>& entries) {
+    for (const StoredEntry& entry : entries) {
         if (!entry.takeable) continue;
         if (kind == UserSymbolKind::Variable) {
             if (variableList.takeStoredName(entry.text))
@@ -168,6 +168,10 @@ void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record) {
             symbolTable.defineUserFunction(FunctionList::leadingName(entry.text), entry.definition);
         }
     }
+}
+
+void takeUserSymbolsRecord(UserSymbolKind kind, std::string_view record) {
+    takeEntries(kind, storedEntries(kind, record));
 }
 
 MergedRecord mergedUserSymbolsRecord(UserSymbolKind kind, const std::string* stored) {
@@ -214,12 +218,12 @@ static std::string_view storedRecord(std::string_view key) {
 }
 
 static void loadRecord(UserSymbolKind kind) {
-    const std::string_view record = storedRecord(keyOf(kind));
-    takeUserSymbolsRecord(kind, record);
+    const std::vector<StoredEntry> entries = storedEntries(kind, storedRecord(keyOf(kind)));
+    takeEntries(kind, entries);
     StoredRecordBaseline& baseline = baselineOf(kind);
     baseline.entries.clear();
     baseline.declared.clear();
-    for (const StoredEntry& entry : storedEntries(kind, record))
+    for (const StoredEntry& entry : entries)
         if (entry.takeable)
             baseline.entries.insert_or_assign(std::string(entryName(kind, entry.text)),
                                               std::string(entry.bytes));

@@ -80,8 +80,7 @@ TEST_F(ProfileRecords, TheTableGivesEveryRecordItsSize) {
         {ProfileRecord::Version, "VERSION", 4}, {ProfileRecord::Options, "OPTIONS", 28},
         {ProfileRecord::Mode, "MODE", 5},       {ProfileRecord::Layout, "LAYOUT", 4},
         {ProfileRecord::Window, "WINDOW", 36},  {ProfileRecord::Answer, "ANSWER", 8},
-        {ProfileRecord::Plot, "PLOT", 536},
-        {ProfileRecord::View, "VIEW", 4},
+        {ProfileRecord::Plot, "PLOT", 536},     {ProfileRecord::View, "VIEW", 4},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(recordInfo(e.record).key, e.key);

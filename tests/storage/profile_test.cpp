@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/profile_records.h"
 #include "lock_holder.h"
 #include "storage/profile_format.h"
-#include "app/profile_records.h"
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/temp_dir.h"

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "app/process.h"
+#include "lists/symbol_names.h"
 #include "storage/profile_format.h"
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
-#include "lists/symbol_names.h"
 #include "symbols/declarations.h"
 #include "symbols/symbol_transfer.h"
 
