@@ -59,6 +59,16 @@ class ChildProcess {
         return code_;
     }
 
+    // Not yet ended: the end of one that has is taken as wait() would take it.
+    bool running() {
+        int status = 0;
+        if (ended_ || pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) == 0)
+            return !ended_ && pid_ > 0;
+        ended_ = true;
+        code_ = exitCode(status);
+        return false;
+    }
+
     // Ends the child at once and waits for it.
     void kill() {
         if (ended_ || pid_ <= 0) return;
